@@ -1,0 +1,24 @@
+# The two set-up commands: `make run` and `make test`. Both install what is missing first.
+JOBS ?= 2
+
+.PHONY: run test bench deps
+
+deps:
+	@scripts/install-deps
+
+run: deps
+	cmake -S . -B build/run -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKD_TESTS=OFF >/dev/null
+	cmake --build build/run -j $(JOBS)
+	cd build/run/KrimboDravel && ./krimbodravel
+
+test: deps
+	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DKD_SANITIZE=ON >/dev/null
+	cmake --build build/test -j $(JOBS)
+	cd build/test && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
+	  ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
+	  ctest --output-on-failure -j $(JOBS)
+
+bench: deps
+	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DKD_TESTS=OFF -DKD_BENCH=ON >/dev/null
+	cmake --build build/bench -j $(JOBS)
+	cd build/bench && for b in bench/bench_*; do ./$$b; done
