@@ -1,0 +1,48 @@
+#include "geluidsapparaat.h"
+
+#include <cstdint>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+namespace {
+
+// Plays a WAV image from memory on a free channel and waits for its end, as a drop expects.
+class SdlClipSpeler final : public ClipSpeler {
+public:
+    void Speel(const Geluidsclip& clip) override {
+        if (clip.empty() || clip.size() > static_cast<std::size_t>(INT32_MAX)) return;
+        SDL_RWops* bron = SDL_RWFromConstMem(clip.data(), static_cast<int>(clip.size()));
+        if (!bron) return;
+        Mix_Chunk* stuk = Mix_LoadWAV_RW(bron, 1);
+        if (!stuk) return;   // not a WAV we can play: stay silent
+        const int kanaal = Mix_PlayChannel(-1, stuk, 0);
+        while (kanaal >= 0 && Mix_Playing(kanaal)) SDL_Delay(1);
+        Mix_FreeChunk(stuk);
+    }
+};
+
+}  // namespace
+
+Geluidsapparaat::Geluidsapparaat() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        // Small buffers keep the blip close to the drop that caused it.
+        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
+            open_ = true;
+        } else {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
+    }
+    if (open_)
+        speler_ = std::make_unique<SdlClipSpeler>();
+    else
+        speler_ = std::make_unique<StilleSpeler>();
+}
+
+Geluidsapparaat::~Geluidsapparaat() {
+    speler_.reset();
+    if (open_) {
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}

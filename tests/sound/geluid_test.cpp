@@ -1,0 +1,135 @@
+// Guards the drop sound: the clip is exactly the file's bytes (a WAV ending in spaces stays
+// whole), anything unreadable gives the empty clip silently, and playing through SDL2_mixer
+// waits for the clip's end, sounds for real, and returns at once for an empty or broken clip.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <numbers>
+
+#include <unistd.h>
+
+#include "geluid.h"
+#include "geluidsapparaat.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The bytes of a mono 16-bit WAV with a sine tone, a fixture for the player.
+Geluidsclip SinusWav(int milliseconden, int frequentie = 44100) {
+    const std::uint32_t monsters = static_cast<std::uint32_t>(frequentie) * milliseconden / 1000;
+    Geluidsclip wav;
+    auto schrijf = [&wav](std::uint32_t waarde, int bytes) {
+        for (int i = 0; i < bytes; ++i) wav.push_back(static_cast<char>((waarde >> (8 * i)) & 0xFF));
+    };
+    wav += "RIFF";
+    schrijf(36 + monsters * 2, 4);
+    wav += "WAVEfmt ";
+    schrijf(16, 4);
+    schrijf(1, 2);
+    schrijf(1, 2);
+    schrijf(static_cast<std::uint32_t>(frequentie), 4);
+    schrijf(static_cast<std::uint32_t>(frequentie) * 2, 4);
+    schrijf(2, 2);
+    schrijf(16, 2);
+    wav += "data";
+    schrijf(monsters * 2, 4);
+    for (std::uint32_t i = 0; i < monsters; ++i) {
+        const double s = std::sin(2 * std::numbers::pi * 440.0 * i / frequentie) * 12000;
+        schrijf(static_cast<std::uint16_t>(static_cast<std::int16_t>(s)), 2);
+    }
+    return wav;
+}
+
+class LeesGeluidTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        map = fs::temp_directory_path() / ("kd-geluid-" + std::to_string(::getpid()));
+        fs::create_directories(map / "Geluid");
+    }
+    void TearDown() override { fs::remove_all(map); }
+    void Schrijf(const std::string& naam, const std::string& inhoud) {
+        std::ofstream(map / "Geluid" / naam, std::ios::binary) << inhoud;
+    }
+    fs::path map;
+};
+
+TEST_F(LeesGeluidTest, ClipHoldsExactlyTheFilesBytes) {
+    const Geluidsclip wav = SinusWav(20);
+    // Short and longer than one read of old, ending in spaces, and a multiple of 1024.
+    for (const auto& inhoud : {wav, wav + std::string(300, ' '), std::string(2048, 'a'),
+                               std::string("  kort  "), std::string(1, '\0')}) {
+        Schrijf("blip.wav", inhoud);
+        EXPECT_EQ(LeesGeluid(map, "blip.wav"), inhoud);
+    }
+}
+
+TEST_F(LeesGeluidTest, UnreadableGivesTheEmptyClip) {
+    EXPECT_EQ(LeesGeluid(map, "ontbreekt.wav"), "");
+    EXPECT_EQ(LeesGeluid(map / "geen-map", "blip.wav"), "");
+    fs::create_directory(map / "Geluid" / "map.wav");
+    EXPECT_EQ(LeesGeluid(map, "map.wav"), "");
+    Schrijf("leeg.wav", "");
+    EXPECT_EQ(LeesGeluid(map, "leeg.wav"), "");
+}
+
+TEST_F(LeesGeluidTest, ReplacedFileIsReadAnew) {
+    Schrijf("blip.wav", "een");
+    EXPECT_EQ(LeesGeluid(map, "blip.wav"), "een");
+    Schrijf("blip.wav", "twee");
+    EXPECT_EQ(LeesGeluid(map, "blip.wav"), "twee");
+}
+
+double Seconden(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+// Each test below runs in its own process, so each may pick its own audio driver.
+TEST(Geluidsapparaat, PlayingARealClipSoundsAndWaitsForItsEnd) {
+    const fs::path opname = fs::temp_directory_path() / ("kd-disk-" + std::to_string(::getpid()) + ".raw");
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", opname.c_str(), 1);
+    {
+        Geluidsapparaat apparaat;
+        ASSERT_TRUE(apparaat.IsOpen());
+        const Geluidsclip clip = SinusWav(300);
+        const auto begin = std::chrono::steady_clock::now();
+        apparaat.Speler().Speel(clip);
+        EXPECT_GE(Seconden(std::chrono::steady_clock::now() - begin), 0.29);
+        EXPECT_EQ(clip, SinusWav(300)) << "playing leaves the clip as it was";
+    }
+    std::ifstream f(opname, std::ios::binary);
+    const std::string ruw{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    fs::remove(opname);
+    ASSERT_GE(ruw.size(), 4u);
+    const auto* monsters = reinterpret_cast<const std::int16_t*>(ruw.data());
+    int luid = 0;
+    for (std::size_t i = 0; i < ruw.size() / 2; ++i)
+        if (std::abs(monsters[i]) > 3000) ++luid;
+    EXPECT_GT(luid, 1000) << "the recording holds the tone";
+}
+
+TEST(Geluidsapparaat, EmptyOrBrokenClipReturnsAtOnce) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Geluidsapparaat apparaat;
+    const auto begin = std::chrono::steady_clock::now();
+    apparaat.Speler().Speel("");
+    apparaat.Speler().Speel("RIFF\x10\0\0\0WAVEfmt kapot en geen geluid");
+    apparaat.Speler().Speel(SinusWav(300).substr(0, 30));
+    apparaat.Speler().Speel(std::string(5000, ' '));
+    EXPECT_LT(Seconden(std::chrono::steady_clock::now() - begin), 0.25);
+}
+
+TEST(Geluidsapparaat, WithoutADeviceTheGameRunsSilent) {
+    setenv("SDL_AUDIODRIVER", "bestaat-niet", 1);
+    Geluidsapparaat apparaat;
+    EXPECT_FALSE(apparaat.IsOpen());
+    apparaat.Speler().Speel(SinusWav(300));   // silence, no crash
+}
+
+}  // namespace
