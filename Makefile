@@ -9,7 +9,7 @@ deps:
 run: deps
 	cmake -S . -B build/run -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKD_TESTS=OFF >/dev/null
 	cmake --build build/run -j $(JOBS)
-	@echo "Built the round, the draw and the sound; the game screen is still to come."
+	cd build/run/KrimboDravel && ./krimbodravel
 
 test: deps
 	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DKD_SANITIZE=ON >/dev/null

@@ -1,0 +1,62 @@
+#pragma once
+// Where everything stands on the game screen, in twips, and how it looks.
+#include <array>
+#include <cstdint>
+
+#include "twips.h"
+
+namespace indeling {
+
+// The part of the design that the screen scales to fit the window: the play area with its
+// frame lines and the tops of the bags.
+inline constexpr TwipRect Ontwerp{0, -240, 12120, 8760};
+
+inline constexpr std::uint32_t Achtergrond = 0xE0E0E0;   // light grey
+
+inline constexpr std::array<TwipRect, 5> imgVoorwerp{{{120, 240, 2895, 1335},
+                                                      {120, 1680, 2895, 1335},
+                                                      {120, 3120, 2895, 1335},
+                                                      {120, 4560, 2895, 1335},
+                                                      {120, 6000, 2895, 1335}}};
+
+// Per bag, bag 1 first.
+inline constexpr std::array<TwipRect, 3> img{{{3120, -120, 2895, 7335}, {6000, -120, 3015, 7455}, {9000, -240, 3015, 7455}}};
+inline constexpr std::array<TwipRect, 3> lblGetal{{{3840, 1080, 1200, 915}, {6840, 1080, 1200, 915}, {9840, 960, 1200, 915}}};
+inline constexpr std::array<TwipRect, 3> lblGetalb{{{3480, 2160, 1560, 555}, {6480, 2160, 1560, 555}, {9480, 2040, 1560, 555}}};
+inline constexpr std::array<TwipRect, 3> lblZak{{{3240, 2160, 2655, 5055}, {6240, 2160, 2655, 5175}, {9240, 2040, 2655, 5175}}};
+
+// Slot i of bag z: left and width per bag, top per bag and slot.
+inline constexpr std::array<int, 3> imgDropLinks{3480, 6600, 9600};
+inline constexpr std::array<int, 3> imgDropBreedte{2055, 1815, 1815};
+inline constexpr std::array<int, 3> imgDropBoven{3000, 3000, 2880};
+inline constexpr int imgDropStap = 840, imgDropHoogte = 855;
+constexpr TwipRect imgDrop(int zak, int slot) {
+    const auto z = static_cast<std::size_t>(zak);
+    return {imgDropLinks[z], imgDropBoven[z] + slot * imgDropStap, imgDropBreedte[z], imgDropHoogte};
+}
+
+inline constexpr TwipRect Label5{4200, 0, 6120, 360};
+inline constexpr TwipRect cmdControleer{5880, 7560, 1695, 735};
+inline constexpr TwipRect cmdVolgende{5760, 7560, 1935, 735};
+inline constexpr TwipRect lbl1{9240, 7320, 2295, 375};
+inline constexpr TwipRect lblScore{9240, 7680, 615, 615};
+inline constexpr TwipRect lbl2{9840, 7680, 975, 615};
+inline constexpr TwipRect lblMaxScore{10800, 7680, 735, 615};
+
+inline constexpr TwipRect shp1{240, 7440, 3735, 855};
+// The tool icons, left to right: imgInfo, imgMuziek, imgMuziek2, imgHelp, imgSluiten.
+inline constexpr std::array<TwipRect, 5> Pictogrammen{{{360, 7560, 630, 630},
+                                                       {1080, 7560, 630, 630},
+                                                       {1800, 7560, 630, 630},
+                                                       {2520, 7560, 630, 630},
+                                                       {3240, 7560, 630, 630}}};
+
+// Frame lines of the play area, from and to.
+inline constexpr TwipRect Line1{12000, 8400, 0, -8400};
+inline constexpr TwipRect Line2{0, 8400, 12000, 0};
+
+// Colours, as &H00BBGGRR&.
+inline constexpr std::uint32_t Geel = 0x0000FFFF, Rood = 0x000000FF, Blauw = 0x00FF0000,
+                               DonkerBlauw = 0x00800000, Groen = 0x0000FF00, BleekGeel = 0x00C0FFFF;
+
+}  // namespace indeling
