@@ -1,0 +1,398 @@
+// Checks of the shipped pictures: the right files at the right sizes, exactly N things in
+// the picture of N things laid out like a ten-frame, bags dark enough for the yellow count
+// and the red tally, and the logo and tool icons that the screens load.
+#include <QColor>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const QString kAssets = QStringLiteral(KD_ASSETS);
+
+const char* const kKinds[] = {"boom", "appel", "cd", "huis", "boek", "zon", "bloem", "auto"};
+
+QImage loadImage(const QString& relative)
+{
+    return QImage(kAssets + QLatin1Char('/') + relative).convertToFormat(QImage::Format_ARGB32);
+}
+
+QString objectFile(const std::string& kind, int count)
+{
+    return QStringLiteral("Beeld/%1%2.gif").arg(count).arg(QString::fromStdString(kind));
+}
+
+// Bounding boxes of the separate opaque shapes; pixels touching at a corner belong together.
+std::vector<QRect> opaqueRegions(const QImage& image)
+{
+    const int w = image.width();
+    const int h = image.height();
+    std::vector<char> seen(static_cast<size_t>(w) * h, 0);
+    auto opaque = [&](int x, int y) { return qAlpha(image.pixel(x, y)) > 0; };
+    std::vector<QRect> regions;
+    std::vector<QPoint> stack;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (seen[static_cast<size_t>(y) * w + x] || !opaque(x, y))
+                continue;
+            QRect box(x, y, 1, 1);
+            seen[static_cast<size_t>(y) * w + x] = 1;
+            stack.push_back({x, y});
+            while (!stack.empty()) {
+                const QPoint p = stack.back();
+                stack.pop_back();
+                box = box.united(QRect(p, QSize(1, 1)));
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int nx = p.x() + dx;
+                        const int ny = p.y() + dy;
+                        if (nx < 0 || ny < 0 || nx >= w || ny >= h)
+                            continue;
+                        char& s = seen[static_cast<size_t>(ny) * w + nx];
+                        if (!s && opaque(nx, ny)) {
+                            s = 1;
+                            stack.push_back({nx, ny});
+                        }
+                    }
+                }
+            }
+            regions.push_back(box);
+        }
+    }
+    return regions;
+}
+
+// Copies grouped into rows, top row first, each row from left to right.
+std::vector<std::vector<QRect>> rowsOf(std::vector<QRect> regions)
+{
+    std::sort(regions.begin(), regions.end(), [](const QRect& a, const QRect& b) {
+        return a.top() != b.top() ? a.top() < b.top() : a.left() < b.left();
+    });
+    std::vector<std::vector<QRect>> rows;
+    for (const QRect& r : regions) {
+        if (rows.empty() || r.top() > rows.back().front().bottom())
+            rows.emplace_back();
+        rows.back().push_back(r);
+    }
+    for (auto& row : rows)
+        std::sort(row.begin(), row.end(), [](const QRect& a, const QRect& b) { return a.left() < b.left(); });
+    return rows;
+}
+
+double channel(int c)
+{
+    const double v = c / 255.0;
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+}
+
+double luminance(QRgb c)
+{
+    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// ---------------------------------------------------------------------------------------
+// Every GIF the game loads is there, loads, has its size and a see-through background.
+
+struct GifCase {
+    std::string name;
+    int width;
+    int height;
+};
+
+std::vector<GifCase> allGifs()
+{
+    std::vector<GifCase> cases;
+    for (const char* kind : kKinds)
+        for (int n = 1; n <= 10; ++n)
+            cases.push_back({std::to_string(n) + kind, 386, 178});
+    cases.push_back({"zak1", 402, 994});
+    cases.push_back({"zak2", 402, 994});
+    cases.push_back({"zak3", 386, 978});
+    cases.push_back({"zak", 640, 800});
+    return cases;
+}
+
+void PrintTo(const GifCase& c, std::ostream* os) { *os << c.name << ".gif"; }
+
+class GifFile : public ::testing::TestWithParam<GifCase> {};
+
+TEST_P(GifFile, LoadsAtItsSizeOnATransparentBackground)
+{
+    const GifCase& c = GetParam();
+    const QString path = kAssets + QStringLiteral("/Beeld/") + QString::fromStdString(c.name) + ".gif";
+    ASSERT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+    const QImage image = loadImage("Beeld/" + QString::fromStdString(c.name) + ".gif");
+    ASSERT_FALSE(image.isNull()) << "does not load as an image";
+    EXPECT_EQ(image.width(), c.width);
+    EXPECT_EQ(image.height(), c.height);
+    for (const QPoint corner : {QPoint(0, 0), QPoint(image.width() - 1, 0), QPoint(0, image.height() - 1),
+                                QPoint(image.width() - 1, image.height() - 1)})
+        EXPECT_EQ(qAlpha(image.pixel(corner)), 0) << "corner " << corner.x() << "," << corner.y() << " is not see-through";
+}
+
+INSTANTIATE_TEST_SUITE_P(Beeld, GifFile, ::testing::ValuesIn(allGifs()),
+                         [](const auto& info) { return info.param.name; });
+
+// ---------------------------------------------------------------------------------------
+// The picture of N things shows exactly N separate copies, in rows of at most five: the
+// first row full before the second, the second starting under the first, the block centred.
+
+struct ObjectCase {
+    std::string kind;
+    int count;
+};
+
+std::vector<ObjectCase> allObjects()
+{
+    std::vector<ObjectCase> cases;
+    for (const char* kind : kKinds)
+        for (int n = 1; n <= 10; ++n)
+            cases.push_back({kind, n});
+    return cases;
+}
+
+void PrintTo(const ObjectCase& c, std::ostream* os) { *os << c.count << c.kind << ".gif"; }
+
+class ObjectPicture : public ::testing::TestWithParam<ObjectCase> {};
+
+TEST_P(ObjectPicture, ShowsItsCountAsSeparateCopiesOnATenFrame)
+{
+    const ObjectCase& c = GetParam();
+    const QImage image = loadImage(objectFile(c.kind, c.count));
+    ASSERT_FALSE(image.isNull());
+    const std::vector<QRect> regions = opaqueRegions(image);
+    ASSERT_EQ(static_cast<int>(regions.size()), c.count) << "separate shapes in the picture";
+
+    const auto rows = rowsOf(regions);
+    ASSERT_EQ(rows.size(), c.count > 5 ? 2u : 1u);
+    EXPECT_EQ(static_cast<int>(rows[0].size()), std::min(c.count, 5));
+
+    const int minGap = 6; // three pixels on screen, so the copies are easy to tell apart
+    for (const auto& row : rows)
+        for (size_t i = 1; i < row.size(); ++i)
+            EXPECT_GE(row[i].left() - row[i - 1].right() - 1, minGap) << "copies " << i << " and " << i + 1;
+
+    const QRect first = rows[0].front();
+    const int left = first.left();
+    const int right = image.width() - 1 - rows[0].back().right();
+    EXPECT_LE(std::abs(left - right), 4) << "top row is not centred";
+    const int top = first.top();
+    const int bottom = image.height() - 1 - rows.back().front().bottom();
+    EXPECT_LE(std::abs(top - bottom), 4) << "block is not centred vertically";
+
+    if (rows.size() == 2) {
+        EXPECT_GE(rows[1].front().top() - rows[0].front().bottom() - 1, minGap) << "rows too close";
+        for (size_t i = 0; i < rows[1].size(); ++i)
+            EXPECT_LE(std::abs(rows[1][i].left() - rows[0][i].left()), 1) << "copy " << i + 6 << " is not under copy " << i + 1;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Beeld, ObjectPicture, ::testing::ValuesIn(allObjects()), [](const auto& info) {
+    return std::to_string(info.param.count) + info.param.kind;
+});
+
+// A child compares the pictures of one kind: every copy is drawn at the same size.
+class ObjectKind : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(ObjectKind, EveryCopyHasTheSameSizeInAllTenPictures)
+{
+    std::vector<QSize> sizes;
+    for (int n = 1; n <= 10; ++n) {
+        const QImage image = loadImage(objectFile(GetParam(), n));
+        ASSERT_FALSE(image.isNull()) << n;
+        for (const QRect& r : opaqueRegions(image))
+            sizes.push_back(r.size());
+    }
+    ASSERT_EQ(sizes.size(), 55u);
+    const auto [minW, maxW] = std::minmax_element(sizes.begin(), sizes.end(),
+                                                  [](QSize a, QSize b) { return a.width() < b.width(); });
+    const auto [minH, maxH] = std::minmax_element(sizes.begin(), sizes.end(),
+                                                  [](QSize a, QSize b) { return a.height() < b.height(); });
+    EXPECT_LE(maxW->width() - minW->width(), 1);
+    EXPECT_LE(maxH->height() - minH->height(), 1);
+    // Big enough to recognise when ten are squeezed into a bag's slot.
+    EXPECT_GE(minW->width(), 40);
+    EXPECT_GE(minH->height(), 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(Beeld, ObjectKind, ::testing::ValuesIn(std::vector<std::string>(std::begin(kKinds), std::end(kKinds))),
+                         [](const auto& info) { return info.param; });
+
+// ---------------------------------------------------------------------------------------
+// The game writes the yellow count and the red tally on the bag and shows the dropped
+// pictures in its slots: there the body is opaque and dark enough for both colours.
+
+struct BagArea {
+    std::string bag;
+    std::string what;
+    QRect rect;
+};
+
+std::vector<BagArea> allBagAreas()
+{
+    std::vector<BagArea> cases;
+    struct Layout {
+        const char* bag;
+        QRect text, tally;
+        int slotX, slotW;
+    };
+    const Layout layouts[] = {
+        {"zak3", QRect(96, 160, 160, 122), QRect(48, 304, 208, 74), 48, 274},
+        {"zak2", QRect(112, 160, 160, 122), QRect(64, 304, 208, 74), 80, 242},
+        {"zak1", QRect(112, 160, 160, 122), QRect(64, 304, 208, 74), 80, 242},
+    };
+    for (const Layout& l : layouts) {
+        cases.push_back({l.bag, "count", l.text});
+        cases.push_back({l.bag, "tally", l.tally});
+        int slot = 1;
+        for (int y : {416, 528, 640, 752, 864})
+            cases.push_back({l.bag, "slot" + std::to_string(slot++), QRect(l.slotX, y, l.slotW, 114)});
+    }
+    return cases;
+}
+
+void PrintTo(const BagArea& c, std::ostream* os) { *os << c.bag << ".gif " << c.what; }
+
+class BagBody : public ::testing::TestWithParam<BagArea> {};
+
+TEST_P(BagBody, IsPlainOpaqueAndDarkEnoughForYellowAndRedText)
+{
+    const BagArea& c = GetParam();
+    const QImage image = loadImage("Beeld/" + QString::fromStdString(c.bag) + ".gif");
+    ASSERT_FALSE(image.isNull());
+    ASSERT_TRUE(image.rect().contains(c.rect)) << "area lies outside the picture";
+    const QRgb yellow = qRgb(255, 255, 0);
+    const QRgb red = qRgb(255, 0, 0);
+    const QRgb body = image.pixel(c.rect.center());
+    const int seam = image.height() - 4; // the bag stands on its bottom seam
+    int bad = 0;
+    int patterned = 0;
+    for (int y = c.rect.top(); y <= c.rect.bottom(); ++y) {
+        for (int x = c.rect.left(); x <= c.rect.right(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            const bool ok = qAlpha(p) == 255 && contrast(p, yellow) >= 3.0 && contrast(p, red) >= 3.0;
+            if (!ok && bad++ == 0)
+                ADD_FAILURE() << "pixel " << x << "," << y << " alpha " << qAlpha(p) << " contrast with yellow "
+                              << contrast(p, yellow) << ", with red " << contrast(p, red);
+            if (p != body && y < seam && patterned++ == 0)
+                ADD_FAILURE() << "pixel " << x << "," << y << " differs from the plain body colour";
+        }
+    }
+    EXPECT_EQ(bad, 0) << "pixels too light or see-through";
+    EXPECT_EQ(patterned, 0) << "pixels of a pattern or decoration";
+}
+
+INSTANTIATE_TEST_SUITE_P(Beeld, BagBody, ::testing::ValuesIn(allBagAreas()),
+                         [](const auto& info) { return info.param.bag + "_" + info.param.what; });
+
+// The three bags must not look alike: their body colours differ clearly.
+TEST(Bags, HaveClearlyDifferentColours)
+{
+    std::vector<QColor> bodies;
+    for (const char* bag : {"zak3", "zak2", "zak1"}) {
+        const QImage image = loadImage(QStringLiteral("Beeld/%1.gif").arg(QLatin1String(bag)));
+        ASSERT_FALSE(image.isNull()) << bag;
+        bodies.push_back(QColor(image.pixel(150, 600)));
+    }
+    for (size_t i = 0; i < bodies.size(); ++i)
+        for (size_t j = i + 1; j < bodies.size(); ++j) {
+            const int hueDistance = std::abs(bodies[i].hue() - bodies[j].hue());
+            EXPECT_GE(std::min(hueDistance, 360 - hueDistance), 60) << "bags " << i << " and " << j;
+        }
+}
+
+// ---------------------------------------------------------------------------------------
+// The logo, tool icons and window icon in the ui resources.
+
+struct UiCase {
+    std::string file;
+    int width;
+    int height;
+};
+
+std::vector<UiCase> allUiImages()
+{
+    std::vector<UiCase> cases = {{"logo.png", 360, 204}, {"krimbodravel.png", 256, 256}, {"krimbodravel-48.png", 48, 48}};
+    for (const char* icon : {"info", "muziek", "muziek2", "help", "sluiten"}) {
+        cases.push_back({std::string(icon) + ".png", 42, 42});
+        cases.push_back({std::string(icon) + "@2x.png", 84, 84});
+    }
+    return cases;
+}
+
+QStringList qrcFiles()
+{
+    QFile qrc(kAssets + QStringLiteral("/ui/ui.qrc"));
+    if (!qrc.open(QIODevice::ReadOnly))
+        return {};
+    const QString text = QString::fromUtf8(qrc.readAll());
+    QStringList files;
+    for (qsizetype at = text.indexOf("<file>"); at >= 0; at = text.indexOf("<file>", at + 1)) {
+        const qsizetype start = at + 6;
+        files << text.mid(start, text.indexOf("</file>", start) - start).trimmed();
+    }
+    return files;
+}
+
+void PrintTo(const UiCase& c, std::ostream* os) { *os << c.file; }
+
+class UiImage : public ::testing::TestWithParam<UiCase> {};
+
+TEST_P(UiImage, IsListedAndLoadsAtItsSize)
+{
+    const UiCase& c = GetParam();
+    const QString file = QString::fromStdString(c.file);
+    EXPECT_TRUE(qrcFiles().contains(file)) << "not in ui.qrc";
+    const QImage image = loadImage("ui/" + file);
+    ASSERT_FALSE(image.isNull()) << "does not load";
+    EXPECT_EQ(image.width(), c.width);
+    EXPECT_EQ(image.height(), c.height);
+    if (c.file.find("krimbodravel") == 0 || c.file == "logo.png")
+        return;
+    // A tool icon is a raised button: lit top-left edge, shadowed bottom-right edge.
+    const QRgb lit = image.pixel(1, 1);
+    const QRgb shade = image.pixel(image.width() - 1, image.height() - 1);
+    EXPECT_EQ(qAlpha(lit), 255);
+    EXPECT_GT(luminance(lit), 2 * luminance(shade) + 0.1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ui, UiImage, ::testing::ValuesIn(allUiImages()), [](const auto& info) {
+    std::string name = info.param.file;
+    std::replace_if(name.begin(), name.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
+    return name;
+});
+
+TEST(UiResources, EveryListedFileExistsAndTheWindowIconHasAnSvg)
+{
+    const QStringList files = qrcFiles();
+    ASSERT_FALSE(files.isEmpty()) << "ui.qrc is missing or empty";
+    for (const QString& f : files)
+        EXPECT_TRUE(QFileInfo::exists(kAssets + "/ui/" + f)) << f.toStdString();
+    EXPECT_TRUE(files.contains("krimbodravel.svg"));
+    QFile svg(kAssets + QStringLiteral("/ui/krimbodravel.svg"));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    const QByteArray text = svg.readAll();
+    EXPECT_TRUE(text.startsWith("<svg")) << "not an SVG";
+    EXPECT_TRUE(text.contains("viewBox=\"0 0 256 256\""));
+}
+
+} // namespace
