@@ -241,6 +241,21 @@ INSTANTIATE_TEST_SUITE_P(Beeld, ObjectKind, ::testing::ValuesIn(std::vector<std:
 // The game writes the yellow count and the red tally on the bag and shows the dropped
 // pictures in its slots: there the body is opaque and dark enough for both colours.
 
+// Where the game puts things on each bag. The instruction line runs behind the tops of the
+// bags, so the rows above clearRows stay see-through; zak1 hangs higher on screen.
+struct BagLayout {
+    const char* bag;
+    int clearRows;
+    QRect text, tally;
+    int slotX, slotW;
+};
+
+const BagLayout kBagLayouts[] = {
+    {"zak3", 72, QRect(96, 160, 160, 122), QRect(48, 304, 208, 74), 48, 274},
+    {"zak2", 72, QRect(112, 160, 160, 122), QRect(64, 304, 208, 74), 80, 242},
+    {"zak1", 88, QRect(112, 160, 160, 122), QRect(64, 304, 208, 74), 80, 242},
+};
+
 struct BagArea {
     std::string bag;
     std::string what;
@@ -250,17 +265,7 @@ struct BagArea {
 std::vector<BagArea> allBagAreas()
 {
     std::vector<BagArea> cases;
-    struct Layout {
-        const char* bag;
-        QRect text, tally;
-        int slotX, slotW;
-    };
-    const Layout layouts[] = {
-        {"zak3", QRect(96, 160, 160, 122), QRect(48, 304, 208, 74), 48, 274},
-        {"zak2", QRect(112, 160, 160, 122), QRect(64, 304, 208, 74), 80, 242},
-        {"zak1", QRect(112, 160, 160, 122), QRect(64, 304, 208, 74), 80, 242},
-    };
-    for (const Layout& l : layouts) {
+    for (const BagLayout& l : kBagLayouts) {
         cases.push_back({l.bag, "count", l.text});
         cases.push_back({l.bag, "tally", l.tally});
         int slot = 1;
@@ -303,6 +308,28 @@ TEST_P(BagBody, IsPlainOpaqueAndDarkEnoughForYellowAndRedText)
 
 INSTANTIATE_TEST_SUITE_P(Beeld, BagBody, ::testing::ValuesIn(allBagAreas()),
                          [](const auto& info) { return info.param.bag + "_" + info.param.what; });
+
+void PrintTo(const BagLayout& c, std::ostream* os) { *os << c.bag << ".gif"; }
+
+class BagTop : public ::testing::TestWithParam<BagLayout> {};
+
+TEST_P(BagTop, LetsTheInstructionLineShowThrough)
+{
+    const BagLayout& c = GetParam();
+    const QImage image = loadImage(QStringLiteral("Beeld/%1.gif").arg(QLatin1String(c.bag)));
+    ASSERT_FALSE(image.isNull());
+    ASSERT_LT(c.clearRows, image.height());
+    int seen = 0;
+    for (int y = 0; y < c.clearRows; ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 0 && seen++ == 0)
+                ADD_FAILURE() << "pixel " << x << "," << y << " hides the instruction line";
+    EXPECT_EQ(seen, 0) << "pixels drawn in the top " << c.clearRows << " rows";
+}
+
+INSTANTIATE_TEST_SUITE_P(Beeld, BagTop, ::testing::ValuesIn(kBagLayouts), [](const auto& info) {
+    return std::string(info.param.bag);
+});
 
 // The three bags must not look alike: their body colours differ clearly.
 TEST(Bags, HaveClearlyDifferentColours)

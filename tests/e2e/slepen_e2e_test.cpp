@@ -1,0 +1,141 @@
+// The real program on a virtual screen with a window manager: real X mouse events drag the
+// first picture onto a bag, and the screen shows it landed (the picture is gone from its
+// place, the bag's tally shows an X).
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <array>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "indeling.h"
+#include "twips.h"
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+// A program started in the background and stopped when the test ends.
+class Proces {
+public:
+    Proces(std::vector<std::string> opdracht, const fs::path& map = {}) {
+        pid_ = fork();
+        if (pid_ == 0) {
+            setpgid(0, 0);
+            if (!map.empty() && chdir(map.c_str()) != 0) _exit(127);
+            std::vector<char*> argv;
+            for (auto& deel : opdracht) argv.push_back(deel.data());
+            argv.push_back(nullptr);
+            execvp(argv[0], argv.data());
+            _exit(127);
+        }
+    }
+    ~Proces() {
+        if (pid_ <= 0) return;
+        kill(-pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+    bool Loopt() const { return pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == 0; }
+
+private:
+    pid_t pid_ = -1;
+};
+
+// Runs a shell command and gives its output, or nullopt when it failed.
+std::optional<std::string> Voer(const std::string& opdracht) {
+    std::FILE* pijp = popen((opdracht + " 2>/dev/null").c_str(), "r");
+    if (!pijp) return std::nullopt;
+    std::string uit;
+    std::array<char, 256> stuk{};
+    while (std::fgets(stuk.data(), stuk.size(), pijp)) uit += stuk.data();
+    return pclose(pijp) == 0 ? std::optional(uit) : std::nullopt;
+}
+
+template <typename F>
+auto Wacht(F&& probeer, std::chrono::seconds hoeLang) -> decltype(probeer()) {
+    const auto einde = std::chrono::steady_clock::now() + hoeLang;
+    while (true) {
+        if (auto r = probeer()) return r;
+        if (std::chrono::steady_clock::now() > einde) return {};
+        std::this_thread::sleep_for(200ms);
+    }
+}
+
+int Waarde(const std::string& shell, const std::string& naam) {
+    const auto plek = shell.find(naam + "=");
+    return plek == std::string::npos ? -1 : std::stoi(shell.substr(plek + naam.size() + 1));
+}
+
+int Gekleurd(const QImage& beeld, const QRect& gebied, QColor kleur, bool gelijk) {
+    int n = 0;
+    for (int y = gebied.top(); y <= gebied.bottom(); ++y)
+        for (int x = gebied.left(); x <= gebied.right(); ++x)
+            if ((beeld.pixelColor(x, y) == kleur) == gelijk) ++n;
+    return n;
+}
+
+TEST(EchtScherm, EenPlaatjeSlepenMetEchteMuisGebeurtenissen) {
+    const std::string scherm = ":" + std::to_string(80 + getpid() % 100);
+    setenv("DISPLAY", scherm.c_str(), 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    unsetenv("QT_QPA_PLATFORM");
+    Proces x({"Xvfb", scherm, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+    ASSERT_TRUE(Wacht([] { return Voer("xdotool getdisplaygeometry"); }, 20s)) << "Xvfb did not start";
+    Proces wm({"openbox"});
+    std::this_thread::sleep_for(500ms);
+    Proces spel({(fs::path(KD_PROGRAMMAMAP) / "krimbodravel").string()}, KD_PROGRAMMAMAP);
+
+    const auto venster = Wacht(
+        []() -> std::optional<std::string> {
+            auto uit = Voer("xdotool search --onlyvisible --class krimbodravel");
+            if (!uit || uit->empty()) return std::nullopt;
+            return uit;
+        },
+        30s);
+    ASSERT_TRUE(venster && !venster->empty()) << "the game window did not appear";
+    const std::string id = venster->substr(0, venster->find('\n'));
+    std::this_thread::sleep_for(1500ms);   // maximised and painted
+    const auto geometrie = Voer("xdotool getwindowgeometry --shell " + id);
+    ASSERT_TRUE(geometrie);
+    const int wx = Waarde(*geometrie, "X"), wy = Waarde(*geometrie, "Y");
+    const int b = Waarde(*geometrie, "WIDTH"), h = Waarde(*geometrie, "HEIGHT");
+    EXPECT_GT(b, 1000) << "the game opens maximised";
+
+    const Viewport vp = Viewport::Passend(QSize(b, h), indeling::Ontwerp);
+    const QRect object = vp.NaarPixels(indeling::imgVoorwerp[0]).toRect().translated(wx, wy);
+    const QRect turf = vp.NaarPixels(indeling::lblGetalb[0]).toRect().translated(wx, wy);
+    const QPoint zak = vp.NaarPixels(indeling::lblZak[0]).center().toPoint() + QPoint(wx, wy);
+    const QColor grijs = VbKleur(indeling::Achtergrond), rood = VbKleur(indeling::Rood);
+
+    const std::string foto = (fs::temp_directory_path() / ("kd-e2e-" + std::to_string(getpid()) + ".png")).string();
+    ASSERT_TRUE(Voer("import -window root " + foto));
+    QImage voor(QString::fromStdString(foto));
+    ASSERT_FALSE(voor.isNull());
+    EXPECT_GT(Gekleurd(voor, object, grijs, false), 100) << "the first picture shows";
+    EXPECT_EQ(Gekleurd(voor, turf, rood, true), 0) << "the tally starts empty";
+
+    const QPoint van = object.center();
+    ASSERT_TRUE(Voer("xdotool mousemove " + std::to_string(van.x()) + " " + std::to_string(van.y()) +
+                     " sleep 0.2 mousedown 1 sleep 0.2 mousemove " + std::to_string((van.x() + zak.x()) / 2) + " " +
+                     std::to_string((van.y() + zak.y()) / 2) + " sleep 0.2 mousemove " + std::to_string(zak.x()) +
+                     " " + std::to_string(zak.y()) + " sleep 0.2 mouseup 1"));
+    std::this_thread::sleep_for(1s);
+    ASSERT_TRUE(Voer("import -window root " + foto));
+    QImage na(QString::fromStdString(foto));
+    fs::remove(foto);
+    EXPECT_TRUE(spel.Loopt());
+    EXPECT_EQ(Gekleurd(na, object, grijs, false), 0) << "the picture left its place";
+    EXPECT_GT(Gekleurd(na, turf, rood, true), 20) << "the bag's tally shows an X";
+}
+
+}  // namespace
