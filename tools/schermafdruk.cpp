@@ -1,12 +1,14 @@
 // Renders the game screen to PNG files for review, without a display:
-//   schermafdruk <folder>   writes spel-<b>x<h>-spelen.png and spel-<b>x<h>-nagekeken.png
-// at 808 x 584 (the design size) and 1920 x 1080. In the checked picture three objects lie in
-// their right bags and one in a wrong bag.
+//   schermafdruk <folder>   writes spel-<b>x<h>-spelen.png, -slepen.png and -nagekeken.png
+// at 808 x 584 (the design size) and 1920 x 1080: a fresh round, a picture dragged over a
+// bag, and the check with three objects in their right bags and one in a wrong bag.
 #include <QApplication>
 #include <QDir>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include "frmkrimbodravel.h"
+#include "indeling.h"
 #include "programmamap.h"
 #include "toeval.h"
 
@@ -15,6 +17,12 @@ namespace {
 void Sleep(frmKrimboDravel& scherm, int object, int zak) {
     scherm.ronde().imgVoorwerp_MouseDown(object);
     scherm.ronde().lblZak_DragDrop(zak);
+}
+
+void Muis(QWidget& scherm, QEvent::Type soort, QPointF plek) {
+    QMouseEvent e(soort, plek, scherm.mapToGlobal(plek), Qt::LeftButton,
+                  soort == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&scherm, &e);
 }
 
 int JuisteZak(Ronde& ronde, int object) {
@@ -39,6 +47,12 @@ int main(int argc, char* argv[]) {
         QApplication::processEvents();
         const QString naam = QStringLiteral("spel-%1x%2-").arg(grootte.width()).arg(grootte.height());
         scherm.grab().save(uit.filePath(naam + "spelen.png"));
+
+        const Viewport& vp = scherm.viewport();
+        Muis(scherm, QEvent::MouseButtonPress, vp.NaarPixels(indeling::imgVoorwerp[4]).center());
+        Muis(scherm, QEvent::MouseMove, vp.NaarPixels(indeling::lblZak[1]).center());
+        scherm.grab().save(uit.filePath(naam + "slepen.png"));
+        Muis(scherm, QEvent::MouseButtonRelease, vp.NaarPixels(indeling::Ontwerp).bottomRight() - QPointF(2, 2));
 
         for (int i = 0; i < 3; ++i) Sleep(scherm, i, JuisteZak(scherm.ronde(), i));
         Sleep(scherm, 3, JuisteZak(scherm.ronde(), 3) % 3 + 1);
