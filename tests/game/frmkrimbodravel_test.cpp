@@ -16,17 +16,12 @@
 
 #include "frmkrimbodravel.h"
 #include "indeling.h"
+#include "opname_speler.h"
 #include "vaste_toeval.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-class OpnameSpeler final : public ClipSpeler {
-public:
-    void Speel(const Geluidsclip& clip) override { gespeeld.push_back(clip); }
-    std::vector<Geluidsclip> gespeeld;
-};
 
 QPoint Midden(const frmKrimboDravel& scherm, const TwipRect& r) {
     return scherm.viewport().NaarPixels(r).center().toPoint();

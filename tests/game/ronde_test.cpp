@@ -10,17 +10,12 @@
 #include <unistd.h>
 
 #include "ronde.h"
+#include "opname_speler.h"
 #include "vaste_toeval.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-class OpnameSpeler final : public ClipSpeler {
-public:
-    void Speel(const Geluidsclip& clip) override { gespeeld.push_back(clip); }
-    std::vector<Geluidsclip> gespeeld;
-};
 
 // Draws in one reset: the seed of the kinds (first round only), three bag counts
 // (u * 10 + 1), then one bag per object (u * 3 + 1).
