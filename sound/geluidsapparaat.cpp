@@ -7,6 +7,11 @@
 
 namespace {
 
+constexpr int Frequentie = 44100;
+// Small buffers keep the blip close to the drop that caused it.
+constexpr int BufferFrames = 1024;
+constexpr Uint32 BufferMs = (BufferFrames * 1000 + Frequentie - 1) / Frequentie;
+
 // Plays a WAV image from memory on a free channel and waits for its end, as a drop expects.
 class SdlClipSpeler final : public ClipSpeler {
 public:
@@ -17,7 +22,12 @@ public:
         Mix_Chunk* stuk = Mix_LoadWAV_RW(bron, 1);
         if (!stuk) return;   // not a WAV we can play: stay silent
         const int kanaal = Mix_PlayChannel(-1, stuk, 0);
-        while (kanaal >= 0 && Mix_Playing(kanaal)) SDL_Delay(1);
+        if (kanaal >= 0) {
+            while (Mix_Playing(kanaal)) SDL_Delay(1);
+            // The mixer is done once the last samples sit in the device's buffer; wait for
+            // that buffer too, so the blip has really sounded to its end.
+            SDL_Delay(BufferMs);
+        }
         Mix_FreeChunk(stuk);
     }
 };
@@ -26,8 +36,7 @@ public:
 
 Geluidsapparaat::Geluidsapparaat() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        // Small buffers keep the blip close to the drop that caused it.
-        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
+        if (Mix_OpenAudio(Frequentie, MIX_DEFAULT_FORMAT, 2, BufferFrames) == 0) {
             open_ = true;
         } else {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -104,9 +104,20 @@ TEST(EchtScherm, EenPlaatjeSlepenMetEchteMuisGebeurtenissen) {
         30s);
     ASSERT_TRUE(venster && !venster->empty()) << "the game window did not appear";
     const std::string id = venster->substr(0, venster->find('\n'));
-    std::this_thread::sleep_for(1500ms);   // maximised and painted
-    const auto geometrie = Voer("xdotool getwindowgeometry --shell " + id);
-    ASSERT_TRUE(geometrie);
+    // Wait until the window manager has maximised the window and it keeps its size.
+    std::string vorige;
+    const auto geometrie = Wacht(
+        [&]() -> std::optional<std::string> {
+            auto nu = Voer("xdotool getwindowgeometry --shell " + id);
+            if (!nu || Waarde(*nu, "WIDTH") < 1200 || *nu != vorige) {
+                vorige = nu.value_or("");
+                return std::nullopt;
+            }
+            return nu;
+        },
+        30s);
+    ASSERT_TRUE(geometrie) << "the window was not maximised";
+    std::this_thread::sleep_for(1s);   // painted
     const int wx = Waarde(*geometrie, "X"), wy = Waarde(*geometrie, "Y");
     const int b = Waarde(*geometrie, "WIDTH"), h = Waarde(*geometrie, "HEIGHT");
     EXPECT_GT(b, 1000) << "the game opens maximised";
@@ -129,9 +140,15 @@ TEST(EchtScherm, EenPlaatjeSlepenMetEchteMuisGebeurtenissen) {
                      " sleep 0.2 mousedown 1 sleep 0.2 mousemove " + std::to_string((van.x() + zak.x()) / 2) + " " +
                      std::to_string((van.y() + zak.y()) / 2) + " sleep 0.2 mousemove " + std::to_string(zak.x()) +
                      " " + std::to_string(zak.y()) + " sleep 0.2 mouseup 1"));
-    std::this_thread::sleep_for(1s);
-    ASSERT_TRUE(Voer("import -window root " + foto));
-    QImage na(QString::fromStdString(foto));
+    // A busy machine may take a while to deliver the events and repaint.
+    QImage na;
+    Wacht(
+        [&] {
+            if (!Voer("import -window root " + foto)) return false;
+            na = QImage(QString::fromStdString(foto));
+            return !na.isNull() && Gekleurd(na, object, grijs, false) == 0;
+        },
+        10s);
     fs::remove(foto);
     EXPECT_TRUE(spel.Loopt());
     EXPECT_EQ(Gekleurd(na, object, grijs, false), 0) << "the picture left its place";
