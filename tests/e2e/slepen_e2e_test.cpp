@@ -118,41 +118,41 @@ TEST(EchtScherm, EenPlaatjeSlepenMetEchteMuisGebeurtenissen) {
         30s);
     ASSERT_TRUE(geometrie) << "the window was not maximised";
     std::this_thread::sleep_for(1s);   // painted
-    const int wx = Waarde(*geometrie, "X"), wy = Waarde(*geometrie, "Y");
     const int b = Waarde(*geometrie, "WIDTH"), h = Waarde(*geometrie, "HEIGHT");
     EXPECT_GT(b, 1000) << "the game opens maximised";
 
     const Viewport vp = Viewport::Passend(QSize(b, h), indeling::Ontwerp);
-    const QRect object = vp.NaarPixels(indeling::imgVoorwerp[0]).toRect().translated(wx, wy);
-    const QRect turf = vp.NaarPixels(indeling::lblGetalb[0]).toRect().translated(wx, wy);
-    const QPoint zak = vp.NaarPixels(indeling::lblZak[0]).center().toPoint() + QPoint(wx, wy);
+    const QRect object = vp.NaarPixels(indeling::imgVoorwerp[0]).toRect();
+    const QRect turf = vp.NaarPixels(indeling::lblGetalb[0]).toRect();
+    const QPoint zak = vp.NaarPixels(indeling::lblZak[0]).center().toPoint();
     const QColor grijs = VbKleur(indeling::Achtergrond), rood = VbKleur(indeling::Rood);
 
     const std::string foto = (fs::temp_directory_path() / ("kd-e2e-" + std::to_string(getpid()) + ".png")).string();
-    ASSERT_TRUE(Voer("import -window root " + foto));
+    ASSERT_TRUE(Voer("import -window " + id + " " + foto));
     QImage voor(QString::fromStdString(foto));
     ASSERT_FALSE(voor.isNull());
     EXPECT_GT(Gekleurd(voor, object, grijs, false), 100) << "the first picture shows";
     EXPECT_EQ(Gekleurd(voor, turf, rood, true), 0) << "the tally starts empty";
 
     const QPoint van = object.center();
-    ASSERT_TRUE(Voer("xdotool mousemove " + std::to_string(van.x()) + " " + std::to_string(van.y()) +
-                     " sleep 0.2 mousedown 1 sleep 0.2 mousemove " + std::to_string((van.x() + zak.x()) / 2) + " " +
-                     std::to_string((van.y() + zak.y()) / 2) + " sleep 0.2 mousemove " + std::to_string(zak.x()) +
+    // Positions are inside the game window, whatever frame the window manager puts around it.
+    ASSERT_TRUE(Voer("xdotool mousemove --window " + id + " " + std::to_string(van.x()) + " " + std::to_string(van.y()) +
+                     " sleep 0.2 mousedown 1 sleep 0.2 mousemove --window " + id + " " + std::to_string((van.x() + zak.x()) / 2) + " " +
+                     std::to_string((van.y() + zak.y()) / 2) + " sleep 0.2 mousemove --window " + id + " " + std::to_string(zak.x()) +
                      " " + std::to_string(zak.y()) + " sleep 0.2 mouseup 1"));
     // A busy machine may take a while to deliver the events and repaint.
     QImage na;
     Wacht(
         [&] {
-            if (!Voer("import -window root " + foto)) return false;
+            if (!Voer("import -window " + id + " " + foto)) return false;
             na = QImage(QString::fromStdString(foto));
             return !na.isNull() && Gekleurd(na, object, grijs, false) == 0;
         },
         10s);
-    fs::remove(foto);
     EXPECT_TRUE(spel.Loopt());
-    EXPECT_EQ(Gekleurd(na, object, grijs, false), 0) << "the picture left its place";
-    EXPECT_GT(Gekleurd(na, turf, rood, true), 20) << "the bag's tally shows an X";
+    EXPECT_EQ(Gekleurd(na, object, grijs, false), 0) << "the picture left its place; screen: " << foto;
+    EXPECT_GT(Gekleurd(na, turf, rood, true), 20) << "the bag's tally shows an X; screen: " << foto;
+    if (!::testing::Test::HasFailure()) fs::remove(foto);
 }
 
 }  // namespace
