@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tekstbestand.h"
+
 #include <QSettings>
 #include <QString>
 #include <QStringDecoder>
@@ -33,21 +35,6 @@ std::string LeesBytes(const fs::path& pad) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Windows-1252 by hand, so that the check does not depend on how Qt was built:
-// 0x80-0x9F hold the curly quotes, dashes and the euro sign; five of those bytes
-// mean nothing. Everything else is Latin-1.
-std::optional<char16_t> Cp1252(unsigned char b) {
-    static constexpr std::array<char16_t, 32> k80 = {
-        0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-        0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
-    };
-    if (b < 0x80 || b >= 0xA0) return static_cast<char16_t>(b);
-    if (const char16_t c = k80[b - 0x80]) return c;
-    return std::nullopt;
-}
-
 struct Tekst {
     std::string bytes;
     QString tekst;               // decoded
@@ -61,8 +48,8 @@ Tekst LeesTekst(const char* naam) {
     EXPECT_FALSE(t.bytes.empty()) << naam;
     for (std::size_t i = 0; i < t.bytes.size(); ++i) {
         const auto b = static_cast<unsigned char>(t.bytes[i]);
-        const auto c = Cp1252(b);
-        if (!c) {
+        const QChar c = VanWindows1252(QByteArrayView(&t.bytes[i], 1)).front();
+        if (c == QChar::ReplacementCharacter) {
             ADD_FAILURE() << naam << ": byte 0x" << std::hex << int(b) << " at " << std::dec << i
                           << " is not a Windows-1252 character";
             continue;
@@ -74,7 +61,7 @@ Tekst LeesTekst(const char* naam) {
         } else {
             EXPECT_TRUE(b >= 0x20 && b != 0x7F) << naam << ": control character at " << i;
         }
-        t.tekst.append(QChar(*c));
+        t.tekst.append(c);
     }
     EXPECT_TRUE(t.tekst.endsWith(QStringLiteral("\r\n"))) << naam << ": the last line must end with CR LF too";
     // Qt's own decoder, where it knows this encoding, must read the same text.

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "frmkrimbodravel.h"
+#include "pictogram.h"
 #include "indeling.h"
 #include "opname_speler.h"
 #include "vaste_toeval.h"
@@ -161,6 +162,21 @@ TEST(Spelschermtitel, TurnsWithTheTimerAndStartsAfreshAfterNogEens) {
     scherm.cmdVolgende->click();
     scherm.tmrTitel_Timer();
     EXPECT_EQ(scherm.windowTitle(), QString(29, ' ') + naam + " ");
+}
+
+TEST(Spelscherm, HasNoTitleBarButtonsAndToolIconsWithTheirTips) {
+    KlokToeval toeval;
+    StilleSpeler speler;
+    frmKrimboDravel scherm(KD_PROGRAMMAMAP, toeval, speler);
+    const Qt::WindowFlags f = scherm.windowFlags();
+    EXPECT_TRUE(f.testFlag(Qt::CustomizeWindowHint));
+    for (const auto knop : {Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint,
+                            Qt::WindowSystemMenuHint})
+        EXPECT_FALSE(f.testFlag(knop));
+    const QStringList tips{"Over QUORIX", "MUZIEK : aan / uit", "ACHTERGRONDMUZIEK : maak je keuze",
+                           "HELP : Uitleg", "AFSLUITEN"};
+    for (std::size_t i = 0; i < scherm.pictogrammen.size(); ++i)
+        EXPECT_EQ(scherm.pictogrammen[i]->toolTip(), tips[static_cast<qsizetype>(i)]);
 }
 
 // Solid-colour pictures make the drawing order visible in single pixels.

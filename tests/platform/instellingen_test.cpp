@@ -1,0 +1,64 @@
+// Guards the reading of the game's texts and the maker's settings: Windows-1252 decoded with
+// the Dutch letters right, a file saved again as UTF-8 read as well, and the contact
+// addresses and agreement taken from Data with the built-in copy standing in for what is
+// missing there.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <fstream>
+
+#include <unistd.h>
+
+#include "instellingen.h"
+#include "tekstbestand.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(Tekstbestand, Windows1252Decodes) {
+    struct Geval { const char* bytes; const char16_t* tekst; };
+    for (const auto& g : {Geval{"\xE9\xE9n", u"één"}, Geval{"idee\xEBn", u"ideeën"},
+                          Geval{"ge\xEFnteresseerd", u"geïnteresseerd"}, Geval{"\x80 5", u"€ 5"},
+                          Geval{"\x93ja\x94", u"“ja”"}, Geval{"a\x81" "b", u"a\uFFFDb"}})
+        EXPECT_EQ(VanWindows1252(QByteArray(g.bytes)), QString::fromUtf16(g.tekst)) << g.bytes;
+}
+
+class InstellingenTest : public ::testing::Test {
+protected:
+    void SetUp() override { fs::create_directories(map / "Data"); }
+    void TearDown() override { fs::remove_all(map); }
+    void Schrijf(const char* naam, const std::string& inhoud) {
+        std::ofstream(map / "Data" / naam, std::ios::binary) << inhoud;
+    }
+    fs::path map = fs::temp_directory_path() / ("kd-instellingen-" + std::to_string(getpid()));
+};
+
+TEST_F(InstellingenTest, TheShippedFilesAndTheBuiltInCopyAgree) {
+    const Instellingen geleverd = LeesInstellingen(KD_PROGRAMMAMAP);
+    EXPECT_EQ(geleverd.Mail, QStringLiteral("info@quorix.example"));
+    EXPECT_EQ(geleverd.WebsiteGetoond, QStringLiteral("www.quorix.example"));
+    EXPECT_EQ(geleverd.WebsiteAdres, QStringLiteral("https://www.quorix.example/"));
+    EXPECT_TRUE(geleverd.Overeenkomst.startsWith(QStringLiteral("GEBRUIKSOVEREENKOMST")));
+    EXPECT_TRUE(geleverd.Overeenkomst.contains(QString::fromUtf8("kopiëren")));
+
+    const Instellingen ingebouwd = LeesInstellingen(map / "bestaat-niet");
+    EXPECT_EQ(ingebouwd.Mail, geleverd.Mail);
+    EXPECT_EQ(ingebouwd.WebsiteGetoond, geleverd.WebsiteGetoond);
+    EXPECT_EQ(ingebouwd.WebsiteAdres, geleverd.WebsiteAdres);
+    EXPECT_EQ(ingebouwd.Overeenkomst, geleverd.Overeenkomst);
+}
+
+TEST_F(InstellingenTest, WhatTheFileLacksComesFromTheBuiltInCopy) {
+    Schrijf("Instellingen.ini", "[Contact]\r\nMail=juf@school.example\r\n");
+    Schrijf("Overeenkomst.txt", "Eigen afspraken, \xC3\xA9\xC3\xA9n keer in UTF-8.\r\n");
+    const Instellingen i = LeesInstellingen(map);
+    EXPECT_EQ(i.Mail, QStringLiteral("juf@school.example"));
+    EXPECT_EQ(i.WebsiteGetoond, QStringLiteral("www.quorix.example"));
+    EXPECT_EQ(i.Overeenkomst, QString::fromUtf8("Eigen afspraken, één keer in UTF-8.\r\n"));
+
+    Schrijf("Overeenkomst.txt", "");
+    EXPECT_TRUE(LeesInstellingen(map).Overeenkomst.startsWith(QStringLiteral("GEBRUIKSOVEREENKOMST")));
+}
+
+}  // namespace
