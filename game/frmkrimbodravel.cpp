@@ -89,6 +89,7 @@ void frmKrimboDravel::Form_Load() {
     StopSleep();
     // Every round reads its pictures anew, so a picture replaced on disk shows next round.
     afbeeldingen_.clear();
+    geschaald_.clear();
     ronde_.Form_Load();
     ToonKnoppen();
 }
@@ -119,6 +120,7 @@ const QPixmap& frmKrimboDravel::Afbeelding(const std::string& pad) {
 
 void frmKrimboDravel::resizeEvent(QResizeEvent*) {
     viewport_ = Viewport::Passend(size(), Ontwerp);
+    geschaald_.clear();
     const QFont knopLetter = Arial(18, true, viewport_);
     for (auto [knop, plaats] : {std::pair{cmdControleer, indeling::cmdControleer},
                                 std::pair{cmdVolgende, indeling::cmdVolgende}}) {
@@ -129,10 +131,26 @@ void frmKrimboDravel::resizeEvent(QResizeEvent*) {
         pictogrammen[i]->setGeometry(viewport_.NaarPixels(Pictogrammen[i]).toAlignedRect());
 }
 
+void frmKrimboDravel::TekenBeeld(QPainter& p, const std::string& pad, const QRectF& doel) {
+    // Scaled once per size, so a repaint while dragging only copies pixels.
+    const QRect plek = doel.toAlignedRect();
+    const std::string sleutel = pad + '@' + std::to_string(plek.width()) + 'x' + std::to_string(plek.height());
+    auto gevonden = geschaald_.find(sleutel);
+    if (gevonden == geschaald_.end()) {
+        const QPixmap& beeld = Afbeelding(pad);
+        QPixmap klaar;
+        if (!beeld.isNull()) {
+            const qreal dpr = devicePixelRatioF();
+            klaar = beeld.scaled(plek.size() * dpr, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            klaar.setDevicePixelRatio(dpr);
+        }
+        gevonden = geschaald_.emplace(sleutel, klaar).first;
+    }
+    if (!gevonden->second.isNull()) p.drawPixmap(plek.topLeft(), gevonden->second);
+}
+
 void frmKrimboDravel::TekenPlaatje(QPainter& p, const Plaatje& plaatje, const TwipRect& plaats) {
-    if (!plaatje.Visible) return;
-    const QPixmap& beeld = Afbeelding(plaatje.Picture);
-    if (!beeld.isNull()) p.drawPixmap(viewport_.NaarPixels(plaats), beeld, beeld.rect());
+    if (plaatje.Visible) TekenBeeld(p, plaatje.Picture, viewport_.NaarPixels(plaats));
 }
 
 void frmKrimboDravel::TekenLabel(QPainter& p, const Label& label, const TwipRect& plaats, double punten,
@@ -210,10 +228,9 @@ void frmKrimboDravel::paintEvent(QPaintEvent*) {
     if (index >= 0) {
         const TwipRect& object = imgVoorwerp[static_cast<std::size_t>(index)];
         const QPointF hoek = sleepIndex_ >= 0 ? wijzer_ - greep_ : terugPlaats_;
-        const QPixmap& beeld = Afbeelding(r.imgVoorwerp[static_cast<std::size_t>(index)].Picture);
         p.setOpacity(0.6);
-        p.drawPixmap(QRectF(viewport_.NaarPixels(hoek.x(), hoek.y()), QSizeF(object.b, object.h) * viewport_.K()),
-                     beeld, beeld.rect());
+        TekenBeeld(p, r.imgVoorwerp[static_cast<std::size_t>(index)].Picture,
+                   QRectF(viewport_.NaarPixels(hoek.x(), hoek.y()), QSizeF(object.b, object.h) * viewport_.K()));
         p.setOpacity(1);
     }
 }

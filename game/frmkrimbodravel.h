@@ -49,6 +49,7 @@ private:
     void Form_Load();
     void ToonKnoppen();
     const QPixmap& Afbeelding(const std::string& pad);
+    void TekenBeeld(QPainter& p, const std::string& pad, const QRectF& doel);
     void TekenPlaatje(QPainter& p, const Plaatje& plaatje, const TwipRect& plaats);
     void TekenLabel(QPainter& p, const Label& label, const TwipRect& plaats, double punten,
                     std::uint32_t kleur, Qt::Alignment uitlijning);
@@ -57,7 +58,8 @@ private:
 
     Ronde ronde_;
     Viewport viewport_;
-    std::unordered_map<std::string, QPixmap> afbeeldingen_;
+    std::unordered_map<std::string, QPixmap> afbeeldingen_;   // as read from Beeld
+    std::unordered_map<std::string, QPixmap> geschaald_;      // per path and shown size
 
     // The drag: which object, where it was grasped (design offset from its corner), where
     // the pointer is now and which bag lights up under it.

@@ -4,6 +4,8 @@
 // bag, and the check with three objects in their right bags and one in a wrong bag.
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
+#include <QTimer>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -53,6 +55,9 @@ int main(int argc, char* argv[]) {
         Muis(scherm, QEvent::MouseMove, vp.NaarPixels(indeling::lblZak[1]).center());
         scherm.grab().save(uit.filePath(naam + "slepen.png"));
         Muis(scherm, QEvent::MouseButtonRelease, vp.NaarPixels(indeling::Ontwerp).bottomRight() - QPointF(2, 2));
+        QEventLoop wacht;   // until the copy has glided back
+        QTimer::singleShot(400, &wacht, &QEventLoop::quit);
+        wacht.exec();
 
         for (int i = 0; i < 3; ++i) Sleep(scherm, i, JuisteZak(scherm.ronde(), i));
         Sleep(scherm, 3, JuisteZak(scherm.ronde(), 3) % 3 + 1);
