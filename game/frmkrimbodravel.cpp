@@ -81,6 +81,8 @@ frmKrimboDravel::frmKrimboDravel(std::filesystem::path programmaMap, Toevalsbron
 
     Form_Load();
     tmrTitel->start();
+    // The screen itself holds the focus at first: a stray Enter must not check the round.
+    setFocus(Qt::OtherFocusReason);
 }
 
 frmKrimboDravel::~frmKrimboDravel() = default;

@@ -99,6 +99,7 @@ TEST_P(SpelschermTest, AReleaseBesideTheBagsChangesNothing) {
 }
 
 TEST_P(SpelschermTest, AFullRoundScoresTenAndEnterDealsTheNext) {
+    EXPECT_FALSE(scherm.cmdControleer->hasFocus()) << "a stray Enter must not check a fresh round";
     for (int i = 0; i < 5; ++i) Sleep(i, JuisteZak(i));
     QTest::mouseClick(scherm.cmdControleer, Qt::LeftButton);
     EXPECT_EQ(ronde().lblScore.Caption, "10");
