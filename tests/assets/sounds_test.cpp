@@ -188,17 +188,17 @@ TEST(Blip, IsAShortSoftCleanWav) {
     ASSERT_TRUE(fs::is_regular_file(pad));
 
     // The file itself: 16-bit PCM at a usual rate.
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec vorm{};
     Uint8* buffer = nullptr;
     Uint32 lengte = 0;
-    ASSERT_NE(SDL_LoadWAV(pad.c_str(), &spec, &buffer, &lengte), nullptr) << SDL_GetError();
+    ASSERT_NE(SDL_LoadWAV(pad.c_str(), &vorm, &buffer, &lengte), nullptr) << SDL_GetError();
     std::vector<int16_t> samples(lengte / 2);
     std::memcpy(samples.data(), buffer, samples.size() * 2);
     SDL_FreeWAV(buffer);
-    EXPECT_EQ(spec.format, AUDIO_S16LSB);
-    EXPECT_TRUE(spec.freq == 44100 || spec.freq == 22050) << spec.freq;
-    ASSERT_TRUE(spec.channels == 1 || spec.channels == 2) << int(spec.channels);
-    const double ms = 1000.0 * static_cast<double>(samples.size()) / spec.channels / spec.freq;
+    EXPECT_EQ(vorm.format, AUDIO_S16LSB);
+    EXPECT_TRUE(vorm.freq == 44100 || vorm.freq == 22050) << vorm.freq;
+    ASSERT_TRUE(vorm.channels == 1 || vorm.channels == 2) << int(vorm.channels);
+    const double ms = 1000.0 * static_cast<double>(samples.size()) / vorm.channels / vorm.freq;
     EXPECT_GT(ms, 20.0);
     EXPECT_LE(ms, 150.0) << "the game waits for the blip at every drop";
 
@@ -206,8 +206,8 @@ TEST(Blip, IsAShortSoftCleanWav) {
     EXPECT_GT(m.rmsDb, -30.0) << "audible";
     EXPECT_LT(m.piek, 32768 / 2) << "peak at least 6 dB below full scale";
     // Starts and ends at (nearly) zero: no click.
-    ASSERT_GE(samples.size(), static_cast<std::size_t>(2 * spec.channels));
-    for (int k = 0; k < spec.channels; ++k) {
+    ASSERT_GE(samples.size(), static_cast<std::size_t>(2 * vorm.channels));
+    for (int k = 0; k < vorm.channels; ++k) {
         EXPECT_LT(std::abs(samples[k]), 300);
         EXPECT_LT(std::abs(samples[samples.size() - 1 - k]), 300);
     }
