@@ -35,6 +35,9 @@ public:
 }  // namespace
 
 Geluidsapparaat::Geluidsapparaat() {
+    // SDL would catch SIGINT and SIGTERM and wait for us to read its quit event, which this
+    // game never does: the program could then not be ended by the system.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         if (Mix_OpenAudio(Frequentie, MIX_DEFAULT_FORMAT, 2, BufferFrames) == 0) {
             open_ = true;

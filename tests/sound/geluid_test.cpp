@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -123,6 +124,16 @@ TEST(Geluidsapparaat, EmptyOrBrokenClipReturnsAtOnce) {
     apparaat.Speler().Speel(SinusWav(300).substr(0, 30));
     apparaat.Speler().Speel(std::string(5000, ' '));
     EXPECT_LT(Seconden(std::chrono::steady_clock::now() - begin), 0.25);
+}
+
+TEST(Geluidsapparaat, LeavesTheSystemsStopSignalsAlone) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Geluidsapparaat apparaat;
+    for (const int signaal : {SIGTERM, SIGINT}) {
+        struct sigaction huidig {};
+        sigaction(signaal, nullptr, &huidig);
+        EXPECT_EQ(huidig.sa_handler, SIG_DFL) << "signal " << signaal << " must still end the game";
+    }
 }
 
 TEST(Geluidsapparaat, WithoutADeviceTheGameRunsSilent) {
