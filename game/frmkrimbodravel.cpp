@@ -40,6 +40,7 @@ frmKrimboDravel::frmKrimboDravel(std::filesystem::path programmaMap, Toevalsbron
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(404, 292);
     setFocusPolicy(Qt::ClickFocus);
+    setMouseTracking(true);
 
     cmdControleer = MaakKnop(QStringLiteral("Juist ?"), "#ffff00", "#e6e600", this);
     cmdVolgende = MaakKnop(QStringLiteral("Nog eens"), "#00ff00", "#00d800", this);
@@ -244,26 +245,37 @@ int frmKrimboDravel::ZakOnder(QPointF twips) {
     return 0;
 }
 
-void frmKrimboDravel::mousePressEvent(QMouseEvent* e) {
-    const QPointF twips = viewport_.NaarTwips(e->position());
+int frmKrimboDravel::VoorwerpOnder(QPointF twips) const {
     for (const int i : {0, 4, 3, 2, 1}) {   // front first
         const auto index = static_cast<std::size_t>(i);
-        if (!ronde_.imgVoorwerp[index].Visible || !imgVoorwerp[index].Bevat(twips.x(), twips.y())) continue;
-        terugglijden_->stop();
-        terugIndex_ = -1;
-        ronde_.imgVoorwerp_MouseDown(i);
-        sleepIndex_ = i;
-        wijzer_ = twips;
-        greep_ = twips - QPointF(imgVoorwerp[index].x, imgVoorwerp[index].y);
-        oplichtZak_ = 0;
-        update();
-        return;
+        if (ronde_.imgVoorwerp[index].Visible && imgVoorwerp[index].Bevat(twips.x(), twips.y())) return i;
     }
+    return -1;
+}
+
+void frmKrimboDravel::mousePressEvent(QMouseEvent* e) {
+    const QPointF twips = viewport_.NaarTwips(e->position());
+    const int i = VoorwerpOnder(twips);
+    if (i < 0) return;
+    terugglijden_->stop();
+    terugIndex_ = -1;
+    ronde_.imgVoorwerp_MouseDown(i);
+    sleepIndex_ = i;
+    wijzer_ = twips;
+    greep_ = twips - QPointF(imgVoorwerp[static_cast<std::size_t>(i)].x, imgVoorwerp[static_cast<std::size_t>(i)].y);
+    oplichtZak_ = 0;
+    setCursor(Qt::ClosedHandCursor);
+    update();
 }
 
 void frmKrimboDravel::mouseMoveEvent(QMouseEvent* e) {
-    if (!SleeptNu()) return;
-    wijzer_ = viewport_.NaarTwips(e->position());
+    const QPointF twips = viewport_.NaarTwips(e->position());
+    if (!SleeptNu()) {
+        // An open hand over a picture tells a child it can be picked up.
+        setCursor(VoorwerpOnder(twips) >= 0 ? Qt::OpenHandCursor : Qt::ArrowCursor);
+        return;
+    }
+    wijzer_ = twips;
     oplichtZak_ = ZakOnder(wijzer_);
     update();
 }
@@ -291,4 +303,5 @@ void frmKrimboDravel::mouseReleaseEvent(QMouseEvent* e) {
 void frmKrimboDravel::StopSleep() {
     sleepIndex_ = -1;
     oplichtZak_ = 0;
+    setCursor(Qt::ArrowCursor);
 }

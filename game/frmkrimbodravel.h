@@ -36,6 +36,8 @@ public:
 
     // The bag (1, 2, 3) that a picture released at this design point falls into, or 0.
     static int ZakOnder(QPointF twips);
+    // The visible object (0..4) shown at this design point, or -1.
+    int VoorwerpOnder(QPointF twips) const;
     bool SleeptNu() const { return sleepIndex_ >= 0; }
 
 protected:

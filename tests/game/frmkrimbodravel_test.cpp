@@ -126,6 +126,20 @@ TEST_P(SpelschermTest, ADropAfterTheCheckFillsAHiddenSlot) {
     EXPECT_EQ(ronde().lblScore.Caption, "0");
 }
 
+TEST_P(SpelschermTest, TheHandShowsWhatCanBePickedUp) {
+    const QPoint object = Midden(scherm, indeling::imgVoorwerp[1]);
+    QTest::mouseMove(&scherm, object);
+    EXPECT_EQ(scherm.cursor().shape(), Qt::OpenHandCursor);
+    QTest::mousePress(&scherm, Qt::LeftButton, {}, object);
+    EXPECT_EQ(scherm.cursor().shape(), Qt::ClosedHandCursor);
+    const QPoint zak = Midden(scherm, indeling::lblZak[0]);
+    QTest::mouseMove(&scherm, zak);
+    QTest::mouseRelease(&scherm, Qt::LeftButton, {}, zak);
+    EXPECT_EQ(scherm.cursor().shape(), Qt::ArrowCursor);
+    QTest::mouseMove(&scherm, object);
+    EXPECT_EQ(scherm.cursor().shape(), Qt::ArrowCursor) << "a dropped picture is gone from its place";
+}
+
 TEST_P(SpelschermTest, AFingerDragsLikeTheMouse) {
     static QPointingDevice* vinger = QTest::createTouchDevice();
     const QPoint van = Midden(scherm, indeling::imgVoorwerp[4]);
