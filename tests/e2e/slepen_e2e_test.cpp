@@ -153,6 +153,10 @@ TEST(EchtScherm, EenPlaatjeSlepenMetEchteMuisGebeurtenissen) {
     EXPECT_EQ(Gekleurd(na, object, grijs, false), 0) << "the picture left its place; screen: " << foto;
     EXPECT_GT(Gekleurd(na, turf, rood, true), 20) << "the bag's tally shows an X; screen: " << foto;
     if (!::testing::Test::HasFailure()) fs::remove(foto);
+
+    // Closing the window through the window manager ends the program.
+    ASSERT_TRUE(Voer("xdotool windowactivate --sync " + id + " key alt+F4"));
+    EXPECT_TRUE(Wacht([&] { return !spel.Loopt(); }, 10s)) << "Alt+F4 ends the game";
 }
 
 }  // namespace
