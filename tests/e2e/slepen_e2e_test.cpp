@@ -40,16 +40,39 @@ public:
             _exit(127);
         }
     }
+    // Asks politely first, so that Xvfb removes its lock file; then insists.
     ~Proces() {
-        if (pid_ <= 0) return;
-        kill(-pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
+        if (!Loopt()) return;
+        kill(-pid_, SIGTERM);
+        for (int i = 0; i < 40 && Loopt(); ++i) std::this_thread::sleep_for(50ms);
+        if (Loopt()) kill(-pid_, SIGKILL);
+        if (!klaar_) waitpid(pid_, nullptr, 0);
     }
-    bool Loopt() const { return pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == 0; }
+    bool Loopt() {
+        if (pid_ <= 0 || klaar_) return false;
+        klaar_ = waitpid(pid_, nullptr, WNOHANG) != 0;
+        return !klaar_;
+    }
 
 private:
     pid_t pid_ = -1;
+    bool klaar_ = false;
 };
+
+// A virtual screen on a display number that Xvfb picks itself from the free ones.
+std::optional<std::string> StartScherm(std::optional<Proces>& x) {
+    int pijp[2];
+    if (pipe(pijp) != 0) return std::nullopt;
+    x.emplace(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(pijp[1]), "-screen", "0",
+                                       "1280x1024x24", "-nolisten", "tcp"});
+    close(pijp[1]);
+    std::string nummer;
+    char teken;
+    while (read(pijp[0], &teken, 1) == 1 && teken != '\n') nummer += teken;
+    close(pijp[0]);
+    if (nummer.empty()) return std::nullopt;
+    return ":" + nummer;
+}
 
 // Runs a shell command and gives its output, or nullopt when it failed.
 std::optional<std::string> Voer(const std::string& opdracht) {
@@ -85,12 +108,13 @@ int Gekleurd(const QImage& beeld, const QRect& gebied, QColor kleur, bool gelijk
 }
 
 TEST(EchtScherm, EenPlaatjeSlepenMetEchteMuisGebeurtenissen) {
-    const std::string scherm = ":" + std::to_string(80 + getpid() % 100);
-    setenv("DISPLAY", scherm.c_str(), 1);
+    std::optional<Proces> x;
+    const auto scherm = StartScherm(x);
+    ASSERT_TRUE(scherm) << "Xvfb did not start";
+    setenv("DISPLAY", scherm->c_str(), 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     unsetenv("QT_QPA_PLATFORM");
-    Proces x({"Xvfb", scherm, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
-    ASSERT_TRUE(Wacht([] { return Voer("xdotool getdisplaygeometry"); }, 20s)) << "Xvfb did not start";
+    ASSERT_TRUE(Wacht([] { return Voer("xdotool getdisplaygeometry"); }, 20s)) << "Xvfb does not answer";
     Proces wm({"openbox"});
     std::this_thread::sleep_for(500ms);
     Proces spel({(fs::path(KD_PROGRAMMAMAP) / "krimbodravel").string()}, KD_PROGRAMMAMAP);
