@@ -10,13 +10,21 @@
 
 #include "frmkrimbodravel.h"
 #include "indeling.h"
+#include "linkopener.h"
+#include "muziek.h"
+#include "naamvraag.h"
 
 namespace {
 
 struct Scherm {
     KlokToeval toeval;
     StilleSpeler speler;
-    frmKrimboDravel scherm{KD_PROGRAMMAMAP, toeval, speler};
+    StilleMediaSpeler media;
+    DialoogNaamVraag naam;
+    BureaubladLinkOpener links;
+    Diensten diensten{KD_PROGRAMMAMAP, KD_PROGRAMMAMAP, toeval, speler, media, naam, links};
+    frmMuziek muziek{media, KD_PROGRAMMAMAP};
+    frmKrimboDravel scherm{diensten, muziek};
     explicit Scherm(QSize grootte) {
         scherm.resize(grootte);
         scherm.show();

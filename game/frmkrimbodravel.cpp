@@ -1,12 +1,16 @@
 #include "frmkrimbodravel.h"
 
+#include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <QVariantAnimation>
 
 #include "indeling.h"
+#include "muziek.h"
+#include "muziekpaneel.h"
 #include "pictogram.h"
 
 using namespace indeling;
@@ -15,30 +19,15 @@ namespace {
 
 QString Tekst(const std::string& s) { return QString::fromStdString(s); }
 
-QPushButton* MaakKnop(const QString& tekst, const char* kleur, const char* ingedrukt, QWidget* ouder) {
-    auto* knop = new QPushButton(tekst, ouder);
-    knop->setAutoDefault(true);   // Enter presses the button that has the focus
-    knop->setStyleSheet(QStringLiteral(
-        "QPushButton { background-color: %1; color: black; border: 2px solid #5a5a5a;"
-        " border-radius: 6px; border-bottom-width: 4px; border-right-width: 3px; }"
-        "QPushButton:pressed { background-color: %2; border-bottom-width: 2px; border-right-width: 2px; }"
-        "QPushButton:focus { border-color: #000080; }").arg(kleur, ingedrukt));
-    return knop;
-}
+enum Icoon { imgInfo, imgMuziek, imgMuziek2, imgHelp, imgSluiten };
 
 }  // namespace
 
-frmKrimboDravel::frmKrimboDravel(std::filesystem::path programmaMap, Toevalsbron& toeval,
-                                 ClipSpeler& speler, QWidget* ouder)
-    : QWidget(ouder, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      ronde_(std::move(programmaMap), toeval, speler),
+frmKrimboDravel::frmKrimboDravel(const Diensten& diensten, frmMuziek& muziek, QWidget* ouder)
+    : MaximaalScherm(QStringLiteral("frmKrimboDravel"), Ontwerp, ouder),
+      ronde_(diensten.programmaMap, diensten.toeval, diensten.clipSpeler),
+      muziek_(muziek),
       terugglijden_(new QVariantAnimation(this)) {
-    setWindowTitle(Tekst(std::string(KrimboDravelTitel)));
-    setWindowIcon(QIcon(QStringLiteral(":/ui/krimbodravel.png")));
-    setObjectName(QStringLiteral("frmKrimboDravel"));
-    setAutoFillBackground(false);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setMinimumSize(404, 292);
     setFocusPolicy(Qt::ClickFocus);
     setMouseTracking(true);
 
@@ -64,6 +53,18 @@ frmKrimboDravel::frmKrimboDravel(std::filesystem::path programmaMap, Toevalsbron
     for (std::size_t i = 0; i < iconen.size(); ++i)
         pictogrammen[i] = new Pictogram(QString::fromLatin1(iconen[i].first),
                                         QString::fromUtf8(iconen[i].second), this);
+    connect(pictogrammen[imgInfo], &Pictogram::clicked, this, &frmKrimboDravel::InfoGevraagd);
+    connect(pictogrammen[imgMuziek], &Pictogram::clicked, this, &frmKrimboDravel::imgMuziek_Click);
+    connect(pictogrammen[imgMuziek2], &Pictogram::clicked, this, &frmKrimboDravel::imgMuziek2_Click);
+    connect(pictogrammen[imgHelp], &Pictogram::clicked, this, &frmKrimboDravel::HelpGevraagd);
+    connect(pictogrammen[imgSluiten], &Pictogram::clicked, this, &QWidget::close);
+
+    fraMuziek = new MuziekPaneel(this);
+    fraMuziek->hide();
+    for (std::size_t i = 0; i < fraMuziek->optMuziek.size(); ++i)
+        connect(fraMuziek->optMuziek[i], &QRadioButton::clicked, this,
+                [this, i] { optMuziek_Click(static_cast<int>(i)); });
+    connect(fraMuziek->cmdMuziekKeuze, &QPushButton::clicked, this, &frmKrimboDravel::cmdMuziekKeuze_Click);
 
     terugglijden_->setDuration(200);
     terugglijden_->setEasingCurve(QEasingCurve::OutCubic);
@@ -81,6 +82,7 @@ frmKrimboDravel::frmKrimboDravel(std::filesystem::path programmaMap, Toevalsbron
     connect(tmrTitel, &QTimer::timeout, this, &frmKrimboDravel::tmrTitel_Timer);
 
     Form_Load();
+    ToonMuziek();
     tmrTitel->start();
     // The screen itself holds the focus at first: a stray Enter must not check the round.
     setFocus(Qt::OtherFocusReason);
@@ -91,8 +93,7 @@ frmKrimboDravel::~frmKrimboDravel() = default;
 void frmKrimboDravel::Form_Load() {
     StopSleep();
     // Every round reads its pictures anew, so a picture replaced on disk shows next round.
-    afbeeldingen_.clear();
-    geschaald_.clear();
+    beelden_.Wis();
     ronde_.Form_Load();
     ToonKnoppen();
 }
@@ -109,122 +110,117 @@ void frmKrimboDravel::ToonKnoppen() {
         setFocus(Qt::OtherFocusReason);   // a second Enter must not check the new round at once
 }
 
+void frmKrimboDravel::ToonMuziek() {
+    // A child who hears nothing sees why: the loudspeaker is struck through.
+    pictogrammen[imgMuziek]->ZetDoorgestreept(muziek_.MediaPlayer1.Speeltoestand() != MediaSpeler::Speelt);
+}
+
 void frmKrimboDravel::tmrTitel_Timer() {
     ronde_.tmrTitel_Timer();
     setWindowTitle(Tekst(ronde_.Titel));
+    ToonMuziek();   // a tune that ended by itself
 }
 
-const QPixmap& frmKrimboDravel::Afbeelding(const std::string& pad) {
-    auto gevonden = afbeeldingen_.find(pad);
-    if (gevonden == afbeeldingen_.end())
-        gevonden = afbeeldingen_.emplace(pad, pad.empty() ? QPixmap() : QPixmap(Tekst(pad))).first;
-    return gevonden->second;
+void frmKrimboDravel::imgMuziek_Click() {
+    MuziekAanUit(muziek_);
+    ToonMuziek();
 }
 
-void frmKrimboDravel::resizeEvent(QResizeEvent*) {
-    viewport_ = Viewport::Passend(size(), Ontwerp);
-    geschaald_.clear();
-    const QFont knopLetter = Arial(18, true, viewport_);
+void frmKrimboDravel::imgMuziek2_Click() {
+    pictogrammen[imgMuziek2]->setEnabled(false);
+    fraMuziek->show();
+    fraMuziek->raise();
+}
+
+void frmKrimboDravel::optMuziek_Click(int index) {
+    fraMuziek->optMuziek[static_cast<std::size_t>(index)]->setChecked(true);
+    muziek_.txtMuziek = OptieTag(index);
+}
+
+void frmKrimboDravel::cmdMuziekKeuze_Click() {
+    fraMuziek->hide();
+    pictogrammen[imgMuziek2]->setEnabled(true);
+    setFocus(Qt::OtherFocusReason);
+    MuziekAanUit(muziek_);
+    SpeelKeuze(muziek_);
+    ToonMuziek();
+}
+
+void frmKrimboDravel::closeEvent(QCloseEvent* e) {
+    // The close icon and the window manager's close both end in the thanks of the end screen.
+    if (!gesloten_) {
+        gesloten_ = true;
+        StopSleep();
+        emit EindeGevraagd();
+    }
+    e->accept();
+}
+
+void frmKrimboDravel::Plaats() {
+    const Viewport& vp = viewport();
+    const QFont knopLetter = Arial(18, true, vp);
     for (auto [knop, plaats] : {std::pair{cmdControleer, indeling::cmdControleer},
                                 std::pair{cmdVolgende, indeling::cmdVolgende}}) {
-        knop->setGeometry(viewport_.NaarPixels(plaats).toAlignedRect());
+        knop->setGeometry(vp.NaarPixels(plaats).toAlignedRect());
         knop->setFont(knopLetter);
     }
     for (std::size_t i = 0; i < pictogrammen.size(); ++i)
-        pictogrammen[i]->setGeometry(viewport_.NaarPixels(Pictogrammen[i]).toAlignedRect());
-}
-
-void frmKrimboDravel::TekenBeeld(QPainter& p, const std::string& pad, const QRectF& doel) {
-    // Scaled once per size, so a repaint while dragging only copies pixels.
-    const QRect plek = doel.toAlignedRect();
-    const std::string sleutel = pad + '@' + std::to_string(plek.width()) + 'x' + std::to_string(plek.height());
-    auto gevonden = geschaald_.find(sleutel);
-    if (gevonden == geschaald_.end()) {
-        const QPixmap& beeld = Afbeelding(pad);
-        QPixmap klaar;
-        if (!beeld.isNull()) {
-            const qreal dpr = devicePixelRatioF();
-            klaar = beeld.scaled(plek.size() * dpr, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            klaar.setDevicePixelRatio(dpr);
-        }
-        gevonden = geschaald_.emplace(sleutel, klaar).first;
-    }
-    if (!gevonden->second.isNull()) p.drawPixmap(plek.topLeft(), gevonden->second);
+        pictogrammen[i]->setGeometry(vp.NaarPixels(Pictogrammen[i]).toAlignedRect());
+    fraMuziek->Plaats(vp);
 }
 
 void frmKrimboDravel::TekenPlaatje(QPainter& p, const Plaatje& plaatje, const TwipRect& plaats) {
-    if (plaatje.Visible) TekenBeeld(p, plaatje.Picture, viewport_.NaarPixels(plaats));
+    if (plaatje.Visible) TekenBeeld(p, plaatje.Picture, plaats);
 }
 
-void frmKrimboDravel::TekenLabel(QPainter& p, const Label& label, const TwipRect& plaats, double punten,
-                                 std::uint32_t kleur, Qt::Alignment uitlijning) {
-    if (!label.Visible || label.Caption.empty()) return;
-    p.setFont(Arial(punten, true, viewport_));
-    p.setPen(VbKleur(kleur));
-    p.drawText(viewport_.NaarPixels(plaats), static_cast<int>(uitlijning | Qt::AlignTop | Qt::TextWordWrap),
-               Tekst(label.Caption));
+void frmKrimboDravel::TekenOplichten(QPainter& p, int zak) {
+    if (oplichtZak_ != zak) return;
+    // The bag a dragged picture would fall into lights up softly.
+    const Viewport& vp = viewport();
+    const QRectF r = vp.NaarPixels(lblZak[static_cast<std::size_t>(zak - 1)]);
+    const double straal = vp.Pixels(10);
+    p.setPen(QPen(QColor(255, 255, 160, 220), vp.Pixels(3)));
+    p.setBrush(QColor(255, 255, 255, 60));
+    p.drawRoundedRect(r.adjusted(2, 2, -2, -2), straal, straal);
 }
 
-void frmKrimboDravel::TekenDropZone(QPainter& p, int zak) {
-    const Label& zone = ronde_.Zakken[static_cast<std::size_t>(zak - 1)].lblZak;
-    const QRectF r = viewport_.NaarPixels(lblZak[static_cast<std::size_t>(zak - 1)]);
-    if (zone.Visible && zone.Rand) {
-        p.setPen(QPen(Qt::black, 0));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(r);
-    }
-    if (oplichtZak_ == zak) {
-        // The bag a dragged picture would fall into lights up softly.
-        const double straal = viewport_.Pixels(10);
-        p.setPen(QPen(QColor(255, 255, 160, 220), viewport_.Pixels(3)));
-        p.setBrush(QColor(255, 255, 255, 60));
-        p.drawRoundedRect(r.adjusted(2, 2, -2, -2), straal, straal);
-    }
-}
-
-void frmKrimboDravel::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(rect(), VbKleur(Achtergrond));
+void frmKrimboDravel::Teken(QPainter& p) {
+    const Viewport& vp = viewport();
     const auto& r = ronde_;
     const auto& zak = r.Zakken;
+    auto label = [&](const Label& l, const LabelOntwerp& ontwerp) {
+        if (l.Visible) TekenLabel(p, vp, ontwerp, Tekst(l.Caption));
+    };
 
     // Back to front.
-    p.setPen(QPen(Qt::black, viewport_.Pixels(1)));
-    p.setBrush(VbKleur(BleekGeel));
-    p.drawRect(viewport_.NaarPixels(shp1));
-    p.setFont(Arial(15.75, true, viewport_));
-    p.setPen(VbKleur(DonkerBlauw));
-    p.drawText(viewport_.NaarPixels(Label5.x, Label5.y) + QPointF(0, p.fontMetrics().ascent()),
-               QStringLiteral("Sleep de voorwerpen tot in de juiste zak."));
-    TekenLabel(p, r.lbl1, indeling::lbl1, 15.75, Blauw, Qt::AlignHCenter);
-    TekenLabel(p, r.lblMaxScore, indeling::lblMaxScore, 27.75, Blauw, Qt::AlignLeft);
-    TekenLabel(p, r.lblScore, indeling::lblScore, 27.75, Blauw, Qt::AlignRight);
-    TekenLabel(p, r.lbl2, indeling::lbl2, 24, Rood, Qt::AlignHCenter);
+    p.setPen(QPen(Qt::black, vp.Pixels(1)));
+    p.setBrush(Kleur(BleekGeel));
+    p.drawRect(vp.NaarPixels(shp1));
+    TekenLabel(p, vp, Label5, QStringLiteral("Sleep de voorwerpen tot in de juiste zak."));
+    label(r.lbl1, lbl1);
+    label(r.lblMaxScore, lblMaxScore);
+    label(r.lblScore, lblScore);
+    label(r.lbl2, lbl2);
     TekenPlaatje(p, zak[0].img, img[0]);
-    p.setPen(QPen(Qt::black, viewport_.Pixels(2), Qt::SolidLine, Qt::FlatCap));
+    p.setPen(QPen(Qt::black, vp.Pixels(2), Qt::SolidLine, Qt::FlatCap));
     for (const auto& lijn : {Line2, Line1})
-        p.drawLine(viewport_.NaarPixels(lijn.x, lijn.y), viewport_.NaarPixels(lijn.x + lijn.b, lijn.y + lijn.h));
+        p.drawLine(vp.NaarPixels(lijn.x, lijn.y), vp.NaarPixels(lijn.x + lijn.b, lijn.y + lijn.h));
     TekenPlaatje(p, zak[1].img, img[1]);
     TekenPlaatje(p, zak[2].img, img[2]);
-    for (int z = 0; z < 3; ++z)
-        TekenLabel(p, zak[static_cast<std::size_t>(z)].lblGetal, lblGetal[static_cast<std::size_t>(z)], 21.75, Geel,
-                   Qt::AlignHCenter);
-    for (const int i : {1, 2, 3, 4}) TekenPlaatje(p, r.imgVoorwerp[static_cast<std::size_t>(i)], imgVoorwerp[static_cast<std::size_t>(i)]);
-    for (const int s : {1, 2, 3}) TekenPlaatje(p, zak[0].imgDrop[static_cast<std::size_t>(s)], imgDrop(0, s));
+    for (std::size_t z = 0; z < 3; ++z) label(zak[z].lblGetal, lblGetal[z]);
+    for (const std::size_t i : {1, 2, 3, 4}) TekenPlaatje(p, r.imgVoorwerp[i], imgVoorwerp[i]);
+    // Slots overlap by a pixel: each lies under the one above it.
+    for (const int s : {3, 2, 1}) TekenPlaatje(p, zak[0].imgDrop[static_cast<std::size_t>(s)], imgDrop(0, s));
     TekenPlaatje(p, zak[0].imgDrop[0], imgDrop(0, 0));
     TekenPlaatje(p, r.imgVoorwerp[0], imgVoorwerp[0]);
-    TekenDropZone(p, 1);
+    TekenOplichten(p, 1);
     TekenPlaatje(p, zak[0].imgDrop[4], imgDrop(0, 4));
     for (const int z : {1, 2})
-        for (int s = 0; s < 5; ++s)
+        for (int s = 4; s >= 0; --s)
             TekenPlaatje(p, zak[static_cast<std::size_t>(z)].imgDrop[static_cast<std::size_t>(s)], imgDrop(z, s));
-    TekenDropZone(p, 2);
-    TekenDropZone(p, 3);
-    for (int z = 0; z < 3; ++z)
-        TekenLabel(p, zak[static_cast<std::size_t>(z)].lblGetalb, lblGetalb[static_cast<std::size_t>(z)], 21.75, Rood,
-                   Qt::AlignHCenter);
+    TekenOplichten(p, 2);
+    TekenOplichten(p, 3);
+    for (std::size_t z = 0; z < 3; ++z) label(zak[z].lblGetalb, lblGetalb[z]);
 
     // The picture in the child's hand, over everything, half transparent.
     const int index = sleepIndex_ >= 0 ? sleepIndex_ : terugIndex_;
@@ -232,8 +228,8 @@ void frmKrimboDravel::paintEvent(QPaintEvent*) {
         const TwipRect& object = imgVoorwerp[static_cast<std::size_t>(index)];
         const QPointF hoek = sleepIndex_ >= 0 ? wijzer_ - greep_ : terugPlaats_;
         p.setOpacity(0.6);
-        TekenBeeld(p, r.imgVoorwerp[static_cast<std::size_t>(index)].Picture,
-                   QRectF(viewport_.NaarPixels(hoek.x(), hoek.y()), QSizeF(object.b, object.h) * viewport_.K()));
+        beelden_.Teken(p, r.imgVoorwerp[static_cast<std::size_t>(index)].Picture,
+                       QRectF(vp.NaarPixels(hoek.x(), hoek.y()), QSizeF(object.b, object.h) * vp.K()));
         p.setOpacity(1);
     }
 }
@@ -254,7 +250,7 @@ int frmKrimboDravel::VoorwerpOnder(QPointF twips) const {
 }
 
 void frmKrimboDravel::mousePressEvent(QMouseEvent* e) {
-    const QPointF twips = viewport_.NaarTwips(e->position());
+    const QPointF twips = viewport().NaarTwips(e->position());
     const int i = VoorwerpOnder(twips);
     if (i < 0) return;
     terugglijden_->stop();
@@ -269,7 +265,7 @@ void frmKrimboDravel::mousePressEvent(QMouseEvent* e) {
 }
 
 void frmKrimboDravel::mouseMoveEvent(QMouseEvent* e) {
-    const QPointF twips = viewport_.NaarTwips(e->position());
+    const QPointF twips = viewport().NaarTwips(e->position());
     if (!SleeptNu()) {
         // An open hand over a picture tells a child it can be picked up.
         setCursor(VoorwerpOnder(twips) >= 0 ? Qt::OpenHandCursor : Qt::ArrowCursor);
@@ -282,7 +278,7 @@ void frmKrimboDravel::mouseMoveEvent(QMouseEvent* e) {
 
 void frmKrimboDravel::mouseReleaseEvent(QMouseEvent* e) {
     if (!SleeptNu()) return;
-    wijzer_ = viewport_.NaarTwips(e->position());
+    wijzer_ = viewport().NaarTwips(e->position());
     const int zak = ZakOnder(wijzer_);
     if (zak > 0) {
         oplichtZak_ = zak;

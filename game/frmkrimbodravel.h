@@ -1,37 +1,39 @@
 #pragma once
 // The game screen: shows the round, hands the child's presses, drags and drops to it, plays
-// the blip at every drop and turns its title. Everything is placed through one viewport that
-// scales the design to the window.
-#include <QPixmap>
-#include <QWidget>
+// the blip at every drop, turns its title and holds the music icons and the tune panel.
+// Everything is placed through one viewport that scales the design to the window.
+#include <QPointF>
 #include <array>
-#include <filesystem>
-#include <memory>
-#include <unordered_map>
 
+#include "diensten.h"
+#include "maximaalscherm.h"
 #include "ronde.h"
-#include "twips.h"
 
 class QPushButton;
 class QTimer;
 class QVariantAnimation;
+class MuziekPaneel;
 class Pictogram;
+class frmMuziek;
 
-class frmKrimboDravel : public QWidget {
+class frmKrimboDravel : public MaximaalScherm {
     Q_OBJECT
 public:
-    frmKrimboDravel(std::filesystem::path programmaMap, Toevalsbron& toeval, ClipSpeler& speler,
-                    QWidget* ouder = nullptr);
+    frmKrimboDravel(const Diensten& diensten, frmMuziek& muziek, QWidget* ouder = nullptr);
     ~frmKrimboDravel() override;
 
     Ronde& ronde() { return ronde_; }
-    const Viewport& viewport() const { return viewport_; }
     void tmrTitel_Timer();
+    void imgMuziek_Click();
+    void imgMuziek2_Click();
+    void optMuziek_Click(int index);
+    void cmdMuziekKeuze_Click();
 
     QPushButton* cmdControleer;
     QPushButton* cmdVolgende;
     // imgInfo, imgMuziek, imgMuziek2, imgHelp, imgSluiten
     std::array<Pictogram*, 5> pictogrammen{};
+    MuziekPaneel* fraMuziek;
     QTimer* tmrTitel;
 
     // The bag (1, 2, 3) that a picture released at this design point falls into, or 0.
@@ -40,9 +42,16 @@ public:
     int VoorwerpOnder(QPointF twips) const;
     bool SleeptNu() const { return sleepIndex_ >= 0; }
 
+signals:
+    void InfoGevraagd();
+    void HelpGevraagd();
+    // The game screen closes: by its close icon or by the window manager.
+    void EindeGevraagd();
+
 protected:
-    void paintEvent(QPaintEvent*) override;
-    void resizeEvent(QResizeEvent*) override;
+    void Plaats() override;
+    void Teken(QPainter& p) override;
+    void closeEvent(QCloseEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
@@ -50,18 +59,14 @@ protected:
 private:
     void Form_Load();
     void ToonKnoppen();
-    const QPixmap& Afbeelding(const std::string& pad);
-    void TekenBeeld(QPainter& p, const std::string& pad, const QRectF& doel);
+    void ToonMuziek();
     void TekenPlaatje(QPainter& p, const Plaatje& plaatje, const TwipRect& plaats);
-    void TekenLabel(QPainter& p, const Label& label, const TwipRect& plaats, double punten,
-                    std::uint32_t kleur, Qt::Alignment uitlijning);
-    void TekenDropZone(QPainter& p, int zak);
+    void TekenOplichten(QPainter& p, int zak);
     void StopSleep();
 
     Ronde ronde_;
-    Viewport viewport_;
-    std::unordered_map<std::string, QPixmap> afbeeldingen_;   // as read from Beeld
-    std::unordered_map<std::string, QPixmap> geschaald_;      // per path and shown size
+    frmMuziek& muziek_;
+    bool gesloten_ = false;
 
     // The drag: which object, where it was grasped (design offset from its corner), where
     // the pointer is now and which bag lights up under it.

@@ -1,5 +1,6 @@
 #pragma once
-// A tool icon on its panel: a picture with a tooltip that can be clicked.
+// A tool icon on its panel: a picture with a tooltip that can be clicked. Dimmed while it
+// cannot be clicked; the loudspeaker is struck through while the music is off.
 #include <QAbstractButton>
 #include <QPixmap>
 
@@ -7,10 +8,13 @@ class Pictogram : public QAbstractButton {
     Q_OBJECT
 public:
     Pictogram(const QString& naam, const QString& tooltip, QWidget* ouder);
+    void ZetDoorgestreept(bool ja);
+    bool Doorgestreept() const { return doorgestreept_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
     QPixmap klein_, groot_;   // 42 and 84 pixels square
+    bool doorgestreept_ = false;
 };

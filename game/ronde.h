@@ -84,8 +84,6 @@ public:
     Knop cmdControleer;
     Knop cmdVolgende{false, false};
 
-    const std::filesystem::path& ProgrammaMap() const { return programmaMap_; }
-
 private:
     void NieuweRonde();
     void KiesVoorwerpen();

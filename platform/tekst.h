@@ -6,6 +6,6 @@
 std::string AlsTekst(std::int64_t getal);
 
 // Reads the whole number a text starts with (after blanks, with an optional sign), as the
-// old run time did: text without a leading number reads as 0. Values outside 32 bits are
+// run time of this game always did: text without a leading number reads as 0. Values outside 32 bits are
 // clamped rather than wrapped.
 std::int32_t AlsGetal(const std::string& tekst);

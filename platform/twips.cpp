@@ -12,11 +12,15 @@ Viewport Viewport::Passend(QSize venster, const TwipRect& ontwerp) {
 
 double Viewport::Pixels(double n) const { return std::max(1.0, n * 15 * k_); }
 
+int Viewport::Lettergrootte(double punten) const {
+    // Pixel sizes keep text the same size as the layout around it, whatever dpi the
+    // platform reports.
+    return std::max(1, static_cast<int>(std::lround(punten * 20 * k_)));
+}
+
 QFont Arial(double punten, bool vet, const Viewport& vp, bool onderstreept) {
     QFont f(QStringLiteral("Liberation Sans"));
-    // A point is 20 twips; pixel sizes keep text the same size as the layout around it,
-    // whatever dpi the platform reports.
-    f.setPixelSize(std::max(1, static_cast<int>(std::lround(punten * 20 * vp.K()))));
+    f.setPixelSize(vp.Lettergrootte(punten));
     f.setBold(vet);
     f.setUnderline(onderstreept);
     return f;

@@ -32,16 +32,18 @@ public:
     QPointF NaarTwips(QPointF p) const { return (p - oorsprong_) / k_; }
     // A length of n design pixels (15 twips each), never thinner than one real pixel.
     double Pixels(double n) const;
+    // The pixel size of a font of this many points: a point is 20 twips.
+    int Lettergrootte(double punten) const;
 
 private:
     double k_ = 1.0 / 15;
     QPointF oorsprong_;
 };
 
-// A colour as the old toolkit stored it: &H00BBGGRR&.
-constexpr QColor VbKleur(std::uint32_t bgr) {
-    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
-                  static_cast<int>((bgr >> 16) & 0xFF));
+// A design colour written #RRGGBB.
+constexpr QColor Kleur(std::uint32_t rgb) {
+    return QColor(static_cast<int>((rgb >> 16) & 0xFF), static_cast<int>((rgb >> 8) & 0xFF),
+                  static_cast<int>(rgb & 0xFF));
 }
 
 // Arial (metric-compatible Liberation Sans) at a size in points, scaled with the screen.

@@ -1,6 +1,8 @@
 #include "geluidsapparaat.h"
 
 #include <cstdint>
+#include <cstdio>
+#include <set>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -32,29 +34,86 @@ public:
     }
 };
 
+// The tunes through SDL2_mixer and FluidSynth. A tune is read when it is started with a new
+// file name; starting the same tune again only plays it again.
+class SdlMediaSpeler final : public MediaSpeler {
+public:
+    ~SdlMediaSpeler() override {
+        Mix_HaltMusic();
+        if (muziek_) Mix_FreeMusic(muziek_);
+    }
+    void ZetBestandsnaam(const std::string& pad) override { bestand_ = pad; }
+    void ZetLid1030(std::int32_t keer) override { keer_ = keer; }
+    int Speeltoestand() const override { return Mix_PlayingMusic() ? Speelt : Gestopt; }
+    void Start() override {
+        if (!muziek_ || geladen_ != bestand_) {
+            Mix_HaltMusic();
+            if (muziek_) Mix_FreeMusic(muziek_);
+            muziek_ = bestand_.empty() ? nullptr : Mix_LoadMUS(bestand_.c_str());
+            geladen_ = bestand_;
+            if (!muziek_) {
+                // Said once per file: the game goes on without music.
+                if (gemeld_.insert(bestand_).second)
+                    std::fprintf(stderr, "krimbodravel: cannot play the tune \"%s\": %s\n", bestand_.c_str(),
+                                 Mix_GetError());
+                return;
+            }
+        }
+        // The mixer counts the plays after the first; without a count the tune repeats.
+        Mix_PlayMusic(muziek_, keer_ > 0 ? keer_ - 1 : -1);
+    }
+    void Stop() override { Mix_HaltMusic(); }
+
+private:
+    std::string bestand_, geladen_;
+    std::int32_t keer_ = 0;
+    Mix_Music* muziek_ = nullptr;
+    std::set<std::string> gemeld_;
+};
+
 }  // namespace
 
-Geluidsapparaat::Geluidsapparaat() {
+Geluidsapparaat::Geluidsapparaat() = default;
+
+void Geluidsapparaat::Open() {
+    if (geprobeerd_) return;
+    geprobeerd_ = true;
     // SDL would catch SIGINT and SIGTERM and wait for us to read its quit event, which this
     // game never does: the program could then not be ended by the system.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         if (Mix_OpenAudio(Frequentie, MIX_DEFAULT_FORMAT, 2, BufferFrames) == 0) {
             open_ = true;
+            Mix_SetSoundFonts(Klankbank);
         } else {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
         }
     }
-    if (open_)
-        speler_ = std::make_unique<SdlClipSpeler>();
-    else
-        speler_ = std::make_unique<StilleSpeler>();
+    if (open_) {
+        clip_ = std::make_unique<SdlClipSpeler>();
+        media_ = std::make_unique<SdlMediaSpeler>();
+    } else {
+        clip_ = std::make_unique<StilleSpeler>();
+        media_ = std::make_unique<StilleMediaSpeler>();
+    }
+}
+
+void Geluidsapparaat::ClipVoor::Speel(const Geluidsclip& clip) {
+    apparaat.Open();
+    apparaat.clip_->Speel(clip);
+}
+
+MediaSpeler& Geluidsapparaat::MediaVoor::Echt() const {
+    apparaat.Open();
+    return *apparaat.media_;
 }
 
 Geluidsapparaat::~Geluidsapparaat() {
-    speler_.reset();
+    clip_.reset();
+    media_.reset();
     if (open_) {
         Mix_CloseAudio();
+        Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 }

@@ -1,9 +1,14 @@
 #pragma once
-// The one owner of the sound device. It opens the device once; when that fails (no sound
-// card, no driver) the game runs silent and nobody is told.
+// The one owner of the sound device. It opens the device once, when it is first needed or
+// when the game asks (after the intro shows, so nothing slow runs before it); when that fails
+// (no sound card, no driver) the game runs silent behind the same players.
 #include <memory>
 
 #include "geluid.h"
+#include "mediaspeler.h"
+
+// The General MIDI sound font the tunes are played with.
+inline constexpr const char* Klankbank = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
 class Geluidsapparaat {
 public:
@@ -12,11 +17,39 @@ public:
     Geluidsapparaat(const Geluidsapparaat&) = delete;
     Geluidsapparaat& operator=(const Geluidsapparaat&) = delete;
 
-    bool IsOpen() const { return open_; }
+    void Open();
+    // Whether the device opened (trying it first, when nobody has yet).
+    bool IsOpen() {
+        Open();
+        return open_;
+    }
     // Plays clips through the device, or silence when the device did not open.
-    ClipSpeler& Speler() { return *speler_; }
+    ClipSpeler& Speler() { return clipVoor_; }
+    // Plays the tunes through the device, or keeps only the play state without one.
+    MediaSpeler& Muziekspeler() { return mediaVoor_; }
 
 private:
+    // Stand in front of the real players, so the screens can hold them before the device opens.
+    struct ClipVoor final : ClipSpeler {
+        explicit ClipVoor(Geluidsapparaat& a) : apparaat(a) {}
+        void Speel(const Geluidsclip& clip) override;
+        Geluidsapparaat& apparaat;
+    };
+    struct MediaVoor final : MediaSpeler {
+        explicit MediaVoor(Geluidsapparaat& a) : apparaat(a) {}
+        MediaSpeler& Echt() const;
+        void ZetBestandsnaam(const std::string& pad) override { Echt().ZetBestandsnaam(pad); }
+        void ZetLid1030(std::int32_t keer) override { Echt().ZetLid1030(keer); }
+        int Speeltoestand() const override { return Echt().Speeltoestand(); }
+        void Start() override { Echt().Start(); }
+        void Stop() override { Echt().Stop(); }
+        Geluidsapparaat& apparaat;
+    };
+
+    bool geprobeerd_ = false;
     bool open_ = false;
-    std::unique_ptr<ClipSpeler> speler_;
+    std::unique_ptr<ClipSpeler> clip_;
+    std::unique_ptr<MediaSpeler> media_;
+    ClipVoor clipVoor_{*this};
+    MediaVoor mediaVoor_{*this};
 };

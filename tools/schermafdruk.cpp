@@ -1,16 +1,25 @@
-// Renders the game screen to PNG files for review, without a display:
-//   schermafdruk <folder>   writes spel-<b>x<h>-spelen.png, -slepen.png and -nagekeken.png
-// at 808 x 584 (the design size) and 1920 x 1080: a fresh round, a picture dragged over a
-// bag, and the check with three objects in their right bags and one in a wrong bag.
+// Renders the game's screens to PNG files for review, without a display:
+//   schermafdruk <folder>
+// writes intro.png; at 808 x 584 (the design size) and 1920 x 1080 spel-<b>x<h>-spelen.png,
+// -slepen.png, -nagekeken.png and -muziek.png (a fresh round, a picture dragged over a bag,
+// the check with three objects in their right bags and one in a wrong bag, the tune panel
+// open with the music off); and einde-<b>x<h>.png, the thanks to a child called Tijl.
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
-#include <QTimer>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
 
+#include "frmeinde.h"
+#include "frmintro.h"
 #include "frmkrimbodravel.h"
 #include "indeling.h"
+#include "linkopener.h"
+#include "muziekpaneel.h"
+#include "naamvraag.h"
+#include "programma.h"
 #include "programmamap.h"
 #include "toeval.h"
 
@@ -34,6 +43,12 @@ int JuisteZak(Ronde& ronde, int object) {
     return 1;
 }
 
+void Wacht(int ms) {
+    QEventLoop wacht;
+    QTimer::singleShot(ms, &wacht, &QEventLoop::quit);
+    wacht.exec();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -42,8 +57,20 @@ int main(int argc, char* argv[]) {
     const QDir uit(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
     KlokToeval toeval;
     StilleSpeler speler;
+    StilleMediaSpeler media;
+    DialoogNaamVraag naam;
+    BureaubladLinkOpener links;
+    const Diensten diensten{ProgrammaMap(), ProgrammaMap(), toeval, speler, media, naam, links};
+    Programma programma(diensten);
+    programma.Naam = QStringLiteral("Tijl");
+
+    frmIntro* intro = programma.ToonIntro();
+    intro->Timer1->stop();
+    QApplication::processEvents();
+    intro->grab().save(uit.filePath(QStringLiteral("intro.png")));
+
     for (const QSize grootte : {QSize(808, 584), QSize(1920, 1080)}) {
-        frmKrimboDravel scherm(ProgrammaMap(), toeval, speler);
+        frmKrimboDravel scherm(diensten, programma.Muziek());
         scherm.resize(grootte);
         scherm.show();
         QApplication::processEvents();
@@ -55,15 +82,30 @@ int main(int argc, char* argv[]) {
         Muis(scherm, QEvent::MouseMove, vp.NaarPixels(indeling::lblZak[1]).center());
         scherm.grab().save(uit.filePath(naam + "slepen.png"));
         Muis(scherm, QEvent::MouseButtonRelease, vp.NaarPixels(indeling::Ontwerp).bottomRight() - QPointF(2, 2));
-        QEventLoop wacht;   // until the copy has glided back
-        QTimer::singleShot(400, &wacht, &QEventLoop::quit);
-        wacht.exec();
+        Wacht(400);   // until the copy has glided back
 
         for (int i = 0; i < 3; ++i) Sleep(scherm, i, JuisteZak(scherm.ronde(), i));
         Sleep(scherm, 3, JuisteZak(scherm.ronde(), 3) % 3 + 1);
         scherm.cmdControleer->click();
         QApplication::processEvents();
         scherm.grab().save(uit.filePath(naam + "nagekeken.png"));
+
+        if (media.Speeltoestand() == MediaSpeler::Speelt) scherm.imgMuziek_Click();
+        scherm.imgMuziek2_Click();
+        scherm.optMuziek_Click(3);
+        QApplication::processEvents();
+        scherm.grab().save(uit.filePath(naam + "muziek.png"));
+        scherm.cmdMuziekKeuze_Click();
+        scherm.setAttribute(Qt::WA_DeleteOnClose, false);
+    }
+
+    for (const QSize grootte : {QSize(808, 584), QSize(1920, 1080)}) {
+        frmEinde einde(programma);
+        einde.Timer1->stop();
+        einde.resize(grootte);
+        einde.show();
+        QApplication::processEvents();
+        einde.grab().save(uit.filePath(QStringLiteral("einde-%1x%2.png").arg(grootte.width()).arg(grootte.height())));
     }
     return 0;
 }

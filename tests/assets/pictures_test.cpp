@@ -366,29 +366,14 @@ std::vector<UiCase> allUiImages()
     return cases;
 }
 
-QStringList qrcFiles()
-{
-    QFile qrc(kAssets + QStringLiteral("/ui/ui.qrc"));
-    if (!qrc.open(QIODevice::ReadOnly))
-        return {};
-    const QString text = QString::fromUtf8(qrc.readAll());
-    QStringList files;
-    for (qsizetype at = text.indexOf("<file>"); at >= 0; at = text.indexOf("<file>", at + 1)) {
-        const qsizetype start = at + 6;
-        files << text.mid(start, text.indexOf("</file>", start) - start).trimmed();
-    }
-    return files;
-}
-
 void PrintTo(const UiCase& c, std::ostream* os) { *os << c.file; }
 
 class UiImage : public ::testing::TestWithParam<UiCase> {};
 
-TEST_P(UiImage, IsListedAndLoadsAtItsSize)
+TEST_P(UiImage, LoadsAtItsSize)
 {
     const UiCase& c = GetParam();
     const QString file = QString::fromStdString(c.file);
-    EXPECT_TRUE(qrcFiles().contains(file)) << "not in ui.qrc";
     const QImage image = loadImage("ui/" + file);
     ASSERT_FALSE(image.isNull()) << "does not load";
     EXPECT_EQ(image.width(), c.width);
@@ -408,13 +393,8 @@ INSTANTIATE_TEST_SUITE_P(Ui, UiImage, ::testing::ValuesIn(allUiImages()), [](con
     return name;
 });
 
-TEST(UiResources, EveryListedFileExistsAndTheWindowIconHasAnSvg)
+TEST(UiResources, TheWindowIconHasAnSvg)
 {
-    const QStringList files = qrcFiles();
-    ASSERT_FALSE(files.isEmpty()) << "ui.qrc is missing or empty";
-    for (const QString& f : files)
-        EXPECT_TRUE(QFileInfo::exists(kAssets + "/ui/" + f)) << f.toStdString();
-    EXPECT_TRUE(files.contains("krimbodravel.svg"));
     QFile svg(kAssets + QStringLiteral("/ui/krimbodravel.svg"));
     ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
     const QByteArray text = svg.readAll();

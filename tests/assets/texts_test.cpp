@@ -1,6 +1,6 @@
 // The texts that ship in assets/Data: the scrolling help, the usage agreement and the
 // maker's contact settings. The .txt files are Windows-1252 with CR LF line ends, the
-// classic form of this game's text files.
+// form the game has always read.
 
 #include <gtest/gtest.h>
 
@@ -132,7 +132,7 @@ TEST(Help, ExplainsTheGameAndEveryButton) {
 
 // --- Overeenkomst.txt ------------------------------------------------------------------
 
-TEST(Overeenkomst, HasTheClassicLayout) {
+TEST(Overeenkomst, KeepsItsLayout) {
     const Tekst t = LeesTekst("Overeenkomst.txt");
     // 51 lines of at most 167 characters, 10 of them empty, about 5,200 characters.
     EXPECT_EQ(t.regels.size(), 51u);

@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "indeling.h"
+#include "maximaalscherm.h"
 #include "twips.h"
 
 namespace fs = std::filesystem;
@@ -147,9 +148,9 @@ TEST(EchtScherm, EenPlaatjeSlepenMetEchteMuisGebeurtenissen) {
 
     const Viewport vp = Viewport::Passend(QSize(b, h), indeling::Ontwerp);
     const QRect object = vp.NaarPixels(indeling::imgVoorwerp[0]).toRect();
-    const QRect turf = vp.NaarPixels(indeling::lblGetalb[0]).toRect();
+    const QRect turf = vp.NaarPixels(indeling::lblGetalb[0].plaats).toRect();
     const QPoint zak = vp.NaarPixels(indeling::lblZak[0]).center().toPoint();
-    const QColor grijs = VbKleur(indeling::Achtergrond), rood = VbKleur(indeling::Rood);
+    const QColor grijs = Kleur(Schermgrijs), rood = Kleur(indeling::Rood);
 
     const std::string foto = (fs::temp_directory_path() / ("kd-e2e-" + std::to_string(getpid()) + ".png")).string();
     ASSERT_TRUE(Voer("import -window " + id + " " + foto));

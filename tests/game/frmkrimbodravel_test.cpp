@@ -1,23 +1,27 @@
 // Guards the game screen as a child uses it: pressing a picture and dragging it onto each bag
 // with the mouse or a finger at two window sizes, a release beside the bags that changes
 // nothing, "Juist ?" and "Nog eens" with the keyboard focus where a child expects it, the
-// turning title, and the drawing order that keeps labels and dropped pictures over the bags.
+// turning title, the drawing order that keeps labels and dropped pictures over the bags, the
+// music icons and the tune panel, and a close that always ends in the thanks.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QImage>
 #include <QPointingDevice>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
-#include <fstream>
-
-#include <unistd.h>
 
 #include "frmkrimbodravel.h"
-#include "pictogram.h"
 #include "indeling.h"
-#include "opname_speler.h"
+#include "muziek.h"
+#include "muziekpaneel.h"
+#include "pictogram.h"
+#include "pixels.h"
+#include "testdiensten.h"
+#include "tijdelijke_map.h"
 #include "vaste_toeval.h"
 
 namespace fs = std::filesystem;
@@ -58,9 +62,10 @@ protected:
         return 0;
     }
 
-    KlokToeval toeval;
-    OpnameSpeler speler;
-    frmKrimboDravel scherm{KD_PROGRAMMAMAP, toeval, speler};
+    TestDiensten d{KD_PROGRAMMAMAP};
+    OpnameSpeler& speler = d.clip;
+    frmMuziek muziek{d.media, "/tmp/kd-huidig"};
+    frmKrimboDravel scherm{d.diensten, muziek};
 };
 
 TEST_P(SpelschermTest, DraggingAPictureOntoEachBagDropsIt) {
@@ -79,7 +84,7 @@ TEST_P(SpelschermTest, DraggingAPictureOntoEachBagDropsIt) {
 
 TEST_P(SpelschermTest, AReleaseOverATallyCountsForItsBag) {
     const QPoint van = Midden(scherm, indeling::imgVoorwerp[3]);
-    const QPoint turf = Midden(scherm, indeling::lblGetalb[1]);
+    const QPoint turf = Midden(scherm, indeling::lblGetalb[1].plaats);
     QTest::mousePress(&scherm, Qt::RightButton, {}, van);
     QTest::mouseMove(&scherm, turf);
     QTest::mouseRelease(&scherm, Qt::RightButton, {}, turf);
@@ -92,7 +97,7 @@ TEST_P(SpelschermTest, AReleaseBesideTheBagsChangesNothing) {
     for (const auto& zak : ronde().Zakken) EXPECT_EQ(zak.txtTeller, "0");
     EXPECT_TRUE(speler.gespeeld.empty());
     // A press beside every picture starts no drag.
-    QTest::mousePress(&scherm, Qt::LeftButton, {}, Midden(scherm, indeling::lbl1));
+    QTest::mousePress(&scherm, Qt::LeftButton, {}, Midden(scherm, indeling::lbl1.plaats));
     EXPECT_FALSE(scherm.SleeptNu());
     QTest::mouseRelease(&scherm, Qt::LeftButton, {}, Midden(scherm, indeling::lblZak[0]));
     EXPECT_EQ(ronde().Zakken[0].txtTeller, "0");
@@ -152,15 +157,34 @@ TEST_P(SpelschermTest, AFingerDragsLikeTheMouse) {
     EXPECT_EQ(ronde().Zakken[2].txtTeller, "1");
 }
 
+TEST_P(SpelschermTest, TheTunePanelFitsItsCaptionsAtEverySize) {
+    scherm.imgMuziek2_Click();
+    ASSERT_TRUE(scherm.fraMuziek->isVisible());
+    const QRect paneel = scherm.fraMuziek->geometry();
+    EXPECT_TRUE(QRect(QPoint(0, 0), scherm.size()).contains(paneel));
+    for (QRadioButton* optie : scherm.fraMuziek->optMuziek) {
+        EXPECT_TRUE(QRect(QPoint(0, 0), paneel.size()).contains(optie->geometry())) << optie->text().toStdString();
+        EXPECT_LE(optie->sizeHint().width(), optie->width()) << optie->text().toStdString() << " is cut off";
+    }
+    QPushButton* ok = scherm.fraMuziek->cmdMuziekKeuze;
+    EXPECT_LE(ok->fontMetrics().horizontalAdvance(ok->text()), ok->width());
+}
+
 INSTANTIATE_TEST_SUITE_P(Groottes, SpelschermTest, ::testing::Values(Schermgrootte{808, 584}, Schermgrootte{1920, 1080}),
                          [](const auto& info) {
                              return std::to_string(info.param.b) + "x" + std::to_string(info.param.h);
                          });
 
+// A game screen with doubles for its services, not shown.
+struct Stil {
+    TestDiensten d{KD_PROGRAMMAMAP};
+    frmMuziek muziek{d.media, "/tmp/kd-huidig"};
+    frmKrimboDravel scherm{d.diensten, muziek};
+};
+
 TEST(Spelschermtitel, TurnsWithTheTimerAndStartsAfreshAfterNogEens) {
-    KlokToeval toeval;
-    StilleSpeler speler;
-    frmKrimboDravel scherm(KD_PROGRAMMAMAP, toeval, speler);
+    Stil stil;
+    frmKrimboDravel& scherm = stil.scherm;
     const QString naam = QStringLiteral("  KRIMBO  DRAVEL");
     const QString blanco(30, ' ');
     EXPECT_EQ(scherm.windowTitle(), naam);
@@ -180,9 +204,8 @@ TEST(Spelschermtitel, TurnsWithTheTimerAndStartsAfreshAfterNogEens) {
 }
 
 TEST(Spelscherm, HasNoTitleBarButtonsAndToolIconsWithTheirTips) {
-    KlokToeval toeval;
-    StilleSpeler speler;
-    frmKrimboDravel scherm(KD_PROGRAMMAMAP, toeval, speler);
+    Stil stil;
+    frmKrimboDravel& scherm = stil.scherm;
     const Qt::WindowFlags f = scherm.windowFlags();
     EXPECT_TRUE(f.testFlag(Qt::CustomizeWindowHint));
     for (const auto knop : {Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint,
@@ -195,7 +218,7 @@ TEST(Spelscherm, HasNoTitleBarButtonsAndToolIconsWithTheirTips) {
 }
 
 // Solid-colour pictures make the drawing order visible in single pixels.
-class Tekenvolgorde : public ::testing::Test {
+class Tekenvolgorde : public TijdelijkeMap {
 protected:
     void SetUp() override {
         fs::create_directories(map / "Beeld");
@@ -204,26 +227,18 @@ protected:
             for (const char* soort : {"boom", "appel", "cd", "huis", "boek", "zon", "bloem", "auto"})
                 Vlak(std::to_string(n) + soort + ".gif", Qt::magenta);
     }
-    void TearDown() override { fs::remove_all(map); }
     void Vlak(const std::string& naam, Qt::GlobalColor kleur) {
         QImage beeld(40, 40, QImage::Format_RGB32);
         beeld.fill(kleur);
         beeld.save(QString::fromStdString((map / "Beeld" / naam).string()), "PNG");
     }
-    static int Telling(const QImage& beeld, const QRect& gebied, QColor kleur) {
-        int n = 0;
-        for (int y = gebied.top(); y <= gebied.bottom(); ++y)
-            for (int x = gebied.left(); x <= gebied.right(); ++x)
-                if (beeld.pixelColor(x, y) == kleur) ++n;
-        return n;
-    }
-    fs::path map = fs::temp_directory_path() / ("kd-volgorde-" + std::to_string(::getpid()));
     VasteToeval toeval{0.5, 0.65, 0.0, 0.25, 0.1, 0.1, 0.5, 0.1, 0.5};   // counts 7, 1, 3
-    StilleSpeler speler;
+    TestDiensten d{map, &toeval};
+    frmMuziek muziek{d.media, "/tmp/kd-huidig"};
 };
 
 TEST_F(Tekenvolgorde, LabelsAndDroppedPicturesLieOverTheBagsAndTheInstructionBehindThem) {
-    frmKrimboDravel scherm(map, toeval, speler);
+    frmKrimboDravel scherm(d.diensten, muziek);
     scherm.resize(1212, 876);   // k = 0.1: ten pixels to 100 twips
     scherm.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&scherm));
@@ -235,13 +250,13 @@ TEST_F(Tekenvolgorde, LabelsAndDroppedPicturesLieOverTheBagsAndTheInstructionBeh
     QTest::mouseRelease(&scherm, Qt::LeftButton, {}, naar);
     const Viewport& vp = scherm.viewport();
     QImage speelBeeld = scherm.grab().toImage();
-    EXPECT_GT(Telling(speelBeeld, vp.NaarPixels(indeling::lblGetalb[0]).toRect(), VbKleur(indeling::Rood)), 20)
+    EXPECT_GT(Telling(speelBeeld, vp.NaarPixels(indeling::lblGetalb[0].plaats).toRect(), Kleur(indeling::Rood)), 20)
         << "the tally shows over its bag";
-    EXPECT_GT(Telling(speelBeeld, vp.NaarPixels(indeling::lblGetal[0]).toRect(), VbKleur(indeling::Geel)), 20)
+    EXPECT_GT(Telling(speelBeeld, vp.NaarPixels(indeling::lblGetal[0].plaats).toRect(), Kleur(indeling::Geel)), 20)
         << "the count label shows over its bag";
     EXPECT_EQ(Telling(speelBeeld, vp.NaarPixels(indeling::imgDrop(0, 0)).toRect(), QColor(Qt::magenta)), 0)
         << "a dropped picture stays hidden until the check";
-    EXPECT_EQ(Telling(speelBeeld, vp.NaarPixels(indeling::Label5).toRect(), VbKleur(indeling::DonkerBlauw)), 0)
+    EXPECT_EQ(Telling(speelBeeld, vp.NaarPixels(indeling::Label5.plaats).toRect(), Kleur(indeling::DonkerBlauw)), 0)
         << "the bags hide the instruction where they overlap it";
 
     scherm.cmdControleer->click();
@@ -253,20 +268,97 @@ TEST_F(Tekenvolgorde, LabelsAndDroppedPicturesLieOverTheBagsAndTheInstructionBeh
 
 TEST_F(Tekenvolgorde, WithoutBagPicturesTheInstructionShows) {
     for (const char* zak : {"zak1.gif", "zak2.gif", "zak3.gif"}) fs::remove(map / "Beeld" / zak);
-    frmKrimboDravel scherm(map, toeval, speler);
+    frmKrimboDravel scherm(d.diensten, muziek);
     scherm.resize(1212, 876);
     scherm.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&scherm));
     const QImage beeld = scherm.grab().toImage();
-    EXPECT_GT(Telling(beeld, scherm.viewport().NaarPixels(indeling::Label5).toRect(), VbKleur(indeling::DonkerBlauw)), 50);
+    EXPECT_GT(Telling(beeld, scherm.viewport().NaarPixels(indeling::Label5.plaats).toRect(), Kleur(indeling::DonkerBlauw)), 50);
+}
+
+// The music icons and the tune panel, clicked as a child clicks them.
+// A host loaded before the game screen, as at start-up: the start-up tune plays.
+struct GeladenMuziek : frmMuziek {
+    explicit GeladenMuziek(MediaSpeler& speler) : frmMuziek(speler, "/tmp/kd-huidig") { Form_Load(); }
+};
+
+class MuziekKnoppen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        scherm.resize(808, 584);
+        scherm.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&scherm));
+    }
+    Pictogram* Luidspreker() { return scherm.pictogrammen[1]; }
+    Pictogram* Noten() { return scherm.pictogrammen[2]; }
+    void Klik(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+
+    TestDiensten d{KD_PROGRAMMAMAP};
+    GeladenMuziek muziek{d.media};
+    frmKrimboDravel scherm{d.diensten, muziek};
+};
+
+TEST_F(MuziekKnoppen, TheLoudspeakerSwitchesTheMusicAndShowsWhetherItIsOn) {
+    EXPECT_FALSE(Luidspreker()->Doorgestreept());
+    Klik(Luidspreker());
+    EXPECT_EQ(d.media.Speeltoestand(), MediaSpeler::Gestopt);
+    EXPECT_TRUE(Luidspreker()->Doorgestreept()) << "a child who hears nothing sees why";
+    Klik(Luidspreker());
+    EXPECT_EQ(d.media.Speeltoestand(), MediaSpeler::Speelt);
+    EXPECT_FALSE(Luidspreker()->Doorgestreept());
+    // A tune that stops by itself shows at the next turn of the title.
+    d.media.toestand = MediaSpeler::Gestopt;
+    scherm.tmrTitel_Timer();
+    EXPECT_TRUE(Luidspreker()->Doorgestreept());
+}
+
+TEST_F(MuziekKnoppen, ThePanelPlaysTheChoiceOnlyAtOKAndOnlyOKClosesIt) {
+    Klik(Noten());
+    ASSERT_TRUE(scherm.fraMuziek->isVisible());
+    EXPECT_FALSE(Noten()->isEnabled());
+    Klik(Noten());   // a second click while the panel shows does nothing
+    EXPECT_TRUE(scherm.fraMuziek->isVisible());
+    for (QRadioButton* optie : scherm.fraMuziek->optMuziek) EXPECT_FALSE(optie->isChecked());
+
+    Klik(scherm.fraMuziek->optMuziek[6]);   // "regendansje"
+    EXPECT_TRUE(scherm.fraMuziek->optMuziek[6]->isChecked());
+    EXPECT_EQ(muziek.txtMuziek, "6");
+    EXPECT_EQ(d.media.gestart, "/tmp/kd-huidig/Geluid/cooleys.mid") << "nothing changes before O.K.";
+
+    Klik(Luidspreker());   // works while the panel shows
+    EXPECT_EQ(d.media.Speeltoestand(), MediaSpeler::Gestopt);
+
+    Klik(scherm.fraMuziek->cmdMuziekKeuze);
+    EXPECT_FALSE(scherm.fraMuziek->isVisible());
+    EXPECT_TRUE(Noten()->isEnabled());
+    EXPECT_EQ(d.media.Speeltoestand(), MediaSpeler::Speelt) << "O.K. while the music is off plays the choice";
+    EXPECT_EQ(d.media.gestart, "/tmp/kd-huidig/Geluid/singingrain.mid");
+    EXPECT_FALSE(Luidspreker()->Doorgestreept());
+
+    // The choice stays chosen on the panel.
+    Klik(Noten());
+    EXPECT_TRUE(scherm.fraMuziek->optMuziek[6]->isChecked());
+}
+
+TEST_F(MuziekKnoppen, OKWithoutAChoicePlaysTuneSeven) {
+    Klik(Noten());
+    Klik(scherm.fraMuziek->cmdMuziekKeuze);
+    EXPECT_EQ(d.media.gestart, "/tmp/kd-huidig/Geluid/pipeswed.mid");
+    EXPECT_EQ(d.media.Speeltoestand(), MediaSpeler::Speelt);
+}
+
+TEST_F(MuziekKnoppen, TheCloseIconAndTheWindowManagerBothAskForTheEndOnce) {
+    QSignalSpy einde(&scherm, &frmKrimboDravel::EindeGevraagd);
+    QTest::mouseDClick(scherm.pictogrammen[4], Qt::LeftButton, {}, scherm.pictogrammen[4]->rect().center());
+    Klik(scherm.pictogrammen[4]);
+    EXPECT_EQ(einde.count(), 1);
+    EXPECT_FALSE(scherm.isVisible());
+
+    Stil ander;
+    ander.scherm.show();
+    QSignalSpy ook(&ander.scherm, &frmKrimboDravel::EindeGevraagd);
+    EXPECT_TRUE(ander.scherm.close()) << "a close from the window manager";
+    EXPECT_EQ(ook.count(), 1);
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    // Widget tests need no display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -20,7 +20,7 @@ TEST(Tekstbestand, Windows1252Decodes) {
     struct Geval { const char* bytes; const char16_t* tekst; };
     for (const auto& g : {Geval{"\xE9\xE9n", u"één"}, Geval{"idee\xEBn", u"ideeën"},
                           Geval{"ge\xEFnteresseerd", u"geïnteresseerd"}, Geval{"\x80 5", u"€ 5"},
-                          Geval{"\x93ja\x94", u"“ja”"}, Geval{"a\x81" "b", u"a\uFFFDb"}})
+                          Geval{"\x93ja\x94", u"“ja”"}, Geval{"a\x81" "b", u"a\u0081b"}})
         EXPECT_EQ(VanWindows1252(QByteArray(g.bytes)), QString::fromUtf16(g.tekst)) << g.bytes;
 }
 

@@ -1,5 +1,5 @@
 // Guards the non-repeating draw: the generator parameters per range size, the exact
-// numbers of the worked example with the fraction 0.5, rounding of halves to even, the
+// numbers that the fraction 0.5 gives, rounding of halves to even, the
 // automatic refill, re-seeding only when the size changes, a full cycle for every size,
 // and safe answers to calls the game never makes.
 #include <gtest/gtest.h>

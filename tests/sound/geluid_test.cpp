@@ -1,6 +1,9 @@
 // Guards the drop sound: the clip is exactly the file's bytes (a WAV ending in spaces stays
 // whole), anything unreadable gives the empty clip silently, and playing through SDL2_mixer
 // waits for the clip's end, sounds for real, and returns at once for an empty or broken clip.
+// The music player: a started tune is heard and stop silences it, a missing tune leaves the
+// music stopped with one line that names it, and without a device the play state still
+// follows start and stop.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -8,9 +11,12 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <numbers>
+#include <thread>
 
 #include <unistd.h>
 
@@ -129,6 +135,7 @@ TEST(Geluidsapparaat, EmptyOrBrokenClipReturnsAtOnce) {
 TEST(Geluidsapparaat, LeavesTheSystemsStopSignalsAlone) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     Geluidsapparaat apparaat;
+    apparaat.Open();
     for (const int signaal : {SIGTERM, SIGINT}) {
         struct sigaction huidig {};
         sigaction(signaal, nullptr, &huidig);
@@ -141,6 +148,63 @@ TEST(Geluidsapparaat, WithoutADeviceTheGameRunsSilent) {
     Geluidsapparaat apparaat;
     EXPECT_FALSE(apparaat.IsOpen());
     apparaat.Speler().Speel(SinusWav(300));   // silence, no crash
+    // The music icons go on behaving as if the tune played.
+    MediaSpeler& muziek = apparaat.Muziekspeler();
+    EXPECT_EQ(muziek.Speeltoestand(), MediaSpeler::Gestopt);
+    muziek.ZetBestandsnaam("/bestaat/niet.mid");
+    muziek.Start();
+    EXPECT_EQ(muziek.Speeltoestand(), MediaSpeler::Speelt);
+    muziek.Stop();
+    EXPECT_EQ(muziek.Speeltoestand(), MediaSpeler::Gestopt);
+}
+
+// The loudness of 16-bit samples read from the disk driver's file, from byte `vanaf` on.
+int LuideMonsters(const fs::path& opname, std::size_t vanaf) {
+    std::ifstream f(opname, std::ios::binary);
+    const std::string ruw{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    int luid = 0;
+    for (std::size_t i = vanaf & ~std::size_t{1}; i + 1 < ruw.size(); i += 2) {
+        std::int16_t s;
+        std::memcpy(&s, ruw.data() + i, 2);
+        if (std::abs(s) > 500) ++luid;
+    }
+    return luid;
+}
+
+TEST(Geluidsapparaat, AStartedTuneIsHeardAndStopSilencesIt) {
+    const fs::path opname = fs::temp_directory_path() / ("kd-muziek-" + std::to_string(::getpid()) + ".raw");
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", opname.c_str(), 1);
+    Geluidsapparaat apparaat;
+    ASSERT_TRUE(apparaat.IsOpen());
+    MediaSpeler& muziek = apparaat.Muziekspeler();
+    muziek.ZetBestandsnaam(std::string(KD_ASSETS) + "/Geluid/cooleys.mid");
+    muziek.Start();
+    EXPECT_EQ(muziek.Speeltoestand(), MediaSpeler::Speelt);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    EXPECT_GT(LuideMonsters(opname, 0), 5000) << "the tune is heard";
+    muziek.Stop();
+    EXPECT_EQ(muziek.Speeltoestand(), MediaSpeler::Gestopt);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));   // what the device still held
+    const auto naStop = fs::file_size(opname);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_EQ(LuideMonsters(opname, naStop), 0) << "nothing is heard after stop";
+    fs::remove(opname);
+}
+
+TEST(Geluidsapparaat, AMissingTuneLeavesTheMusicStoppedAndSaysWhich) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Geluidsapparaat apparaat;
+    ASSERT_TRUE(apparaat.IsOpen());
+    MediaSpeler& muziek = apparaat.Muziekspeler();
+    muziek.ZetBestandsnaam("/bestaat/niet/pipeswed.mid");
+    testing::internal::CaptureStderr();
+    muziek.Start();
+    muziek.Start();
+    const std::string fouten = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(muziek.Speeltoestand(), MediaSpeler::Gestopt);
+    EXPECT_NE(fouten.find("/bestaat/niet/pipeswed.mid"), std::string::npos) << fouten;
+    EXPECT_EQ(std::count(fouten.begin(), fouten.end(), '\n'), 1) << "said once: " << fouten;
 }
 
 }  // namespace

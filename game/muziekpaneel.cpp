@@ -1,0 +1,65 @@
+#include "muziekpaneel.h"
+
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "indeling.h"
+#include "maximaalscherm.h"
+#include "muziek.h"
+
+using namespace indeling;
+
+MuziekPaneel::MuziekPaneel(QWidget* ouder) : QWidget(ouder) {
+    setObjectName(QStringLiteral("fraMuziek"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    for (std::size_t i = 0; i < optMuziek.size(); ++i) {
+        QString opschrift;
+        for (const Deuntje& d : Deuntjes)
+            if (d.optie == static_cast<int>(i)) opschrift = QString::fromUtf8(d.opschrift.data(), static_cast<qsizetype>(d.opschrift.size()));
+        optMuziek[i] = new QRadioButton(opschrift, this);
+        optMuziek[i]->setObjectName(QStringLiteral("optMuziek%1").arg(i));
+    }
+    cmdMuziekKeuze = MaximaalScherm::MaakKnop(QStringLiteral("O.K."), "#e0e0e0", "#c8c8c8", this);
+    cmdMuziekKeuze->setObjectName(QStringLiteral("cmdMuziekKeuze"));
+}
+
+void MuziekPaneel::Plaats(const Viewport& vp) {
+    const QRectF vlak = vp.NaarPixels(fraMuziek);
+    setGeometry(vlak.toAlignedRect());
+    const double k = vp.K();
+    auto binnen = [k](const TwipRect& r) { return QRectF(r.x * k, r.y * k, r.b * k, r.h * k).toAlignedRect(); };
+    kop_ = Arial(fraMuziekPunten, true, vp);
+    QFont letter = Arial(optMuziekPunten, false, vp);
+    const int bolletje = std::max(8, letter.pixelSize() * 3 / 4);
+    for (std::size_t i = 0; i < optMuziek.size(); ++i) {
+        optMuziek[i]->setGeometry(binnen(indeling::optMuziek[i]));
+        optMuziek[i]->setFont(letter);
+        optMuziek[i]->setStyleSheet(QStringLiteral(
+            "QRadioButton { background-color: #ffffc0; color: black; spacing: %1px; padding: 0px; }"
+            "QRadioButton::indicator { width: %2px; height: %2px; }").arg(std::max(2, bolletje / 3)).arg(bolletje));
+    }
+    cmdMuziekKeuze->setGeometry(binnen(indeling::cmdMuziekKeuze));
+    cmdMuziekKeuze->setFont(letter);
+    update();
+}
+
+void MuziekPaneel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), Kleur(BleekGeel));
+    // An etched frame that opens for its caption, as frames on our screens always look.
+    const QFontMetrics maten(kop_);
+    const int midden = maten.height() / 2;
+    const QRect lijst = rect().adjusted(0, midden, -1, -1);
+    p.setPen(QColor(128, 128, 128));
+    p.drawRect(lijst.adjusted(0, 0, -1, -1));
+    p.setPen(Qt::white);
+    p.drawRect(lijst.adjusted(1, 1, 0, 0));
+    const QString opschrift = QStringLiteral(" Kies de muziek :");
+    const int links = std::max(4, maten.height() / 3);
+    const QRect kopVlak(links, 0, maten.horizontalAdvance(opschrift) + 2, maten.height());
+    p.fillRect(kopVlak, Kleur(BleekGeel));
+    p.setFont(kop_);
+    p.setPen(Kleur(DonkerBlauw));
+    p.drawText(kopVlak, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, opschrift);
+}

@@ -1,0 +1,21 @@
+#pragma once
+// What the screens need from outside themselves, handed in as one bundle: the folders, the
+// random source, the players and the dialogs with the world. The game fills it with the real
+// things; a test fills it with doubles.
+#include <filesystem>
+
+class Toevalsbron;
+class ClipSpeler;
+class MediaSpeler;
+class NaamVraag;
+class LinkOpener;
+
+struct Diensten {
+    std::filesystem::path programmaMap;   // pictures, the drop sound and the texts are below it
+    std::filesystem::path huidigeMap;     // the tunes are below it
+    Toevalsbron& toeval;
+    ClipSpeler& clipSpeler;
+    MediaSpeler& mediaSpeler;
+    NaamVraag& naamVraag;
+    LinkOpener& linkOpener;
+};

@@ -1,0 +1,41 @@
+#pragma once
+// The base of our maximised screens: a window without title-bar buttons whose design (in
+// twips) is scaled to the window through one viewport, on the light grey of every screen,
+// with a picture cache and the game's button style.
+#include <QWidget>
+
+#include "beeldcache.h"
+#include "twips.h"
+
+class QPushButton;
+
+class MaximaalScherm : public QWidget {
+    Q_OBJECT
+public:
+    MaximaalScherm(const QString& naam, const TwipRect& ontwerp, QWidget* ouder = nullptr);
+
+    const Viewport& viewport() const { return viewport_; }
+
+    // A big friendly button in the face colour `kleur` (#RRGGBB as text), darker when pressed.
+    static QPushButton* MaakKnop(const QString& tekst, const char* kleur, const char* ingedrukt, QWidget* ouder);
+
+protected:
+    // Places the screen's widgets after the viewport changed.
+    virtual void Plaats() {}
+    // Draws the screen over its background.
+    virtual void Teken(QPainter& p) = 0;
+    void TekenBeeld(QPainter& p, const std::filesystem::path& pad, const TwipRect& plaats) {
+        beelden_.Teken(p, pad, viewport_.NaarPixels(plaats));
+    }
+
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+
+    Beeldcache beelden_;
+
+private:
+    TwipRect ontwerp_;
+    Viewport viewport_;
+};
+
+inline constexpr std::uint32_t Schermgrijs = 0xE0E0E0;   // the light grey of every screen

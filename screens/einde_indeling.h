@@ -1,0 +1,20 @@
+#pragma once
+// The end screen's layout, in twips.
+#include "labelontwerp.h"
+
+namespace einde {
+
+inline constexpr TwipRect Ontwerp{0, 0, 15630, 10905};
+inline constexpr TwipRect imgEinde{3600, 120, 4800, 6000};
+inline constexpr int Timer1 = 3500;   // ms until the program ends
+
+inline constexpr std::uint32_t DonkerBlauw = 0x0000C0, Rood = 0xFF0000;
+
+inline constexpr VasteTekst Label2{{{4080, 6120, 1815, 495}, 20.25, true, false, DonkerBlauw, Uitlijning::Links, Maat::Terugloop},
+                                   "Bedankt,"};
+inline constexpr LabelOntwerp lblNaam{{6000, 6120, 1590, 480}, 20.25, true, false, Rood, Uitlijning::Links, Maat::NaarTekst};
+inline constexpr VasteTekst Label1{{{4080, 6720, 4815, 1455}, 15.75, true, false, DonkerBlauw, Uitlijning::Links, Maat::Terugloop},
+                                   "Vond je het de moeite waard ?                  Fijn zo !                "
+                                   "Bedankt voor je moeite en ...          tot een volgende keer !"};
+
+}  // namespace einde

@@ -1,0 +1,44 @@
+#pragma once
+// One run of the game, from the intro to the thanks: the services, the player's name, the
+// hidden music host and the screens that are open. It opens the screens as the run goes.
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <optional>
+
+#include "diensten.h"
+#include "frmeinde.h"
+#include "frmintro.h"
+#include "frmkrimbodravel.h"
+#include "muziek.h"
+
+class Programma : public QObject {
+    Q_OBJECT
+public:
+    explicit Programma(const Diensten& diensten);
+    ~Programma() override;
+
+    const Diensten& diensten;
+    QString Naam;   // the player's name, set by the start-up sequence
+
+    frmIntro* ToonIntro();
+    // Loads the hidden music host once; its load starts the start-up tune.
+    void LaadMuziek();
+    frmMuziek& Muziek();
+    // Makes the game screen and shows it maximised; its load deals the first round.
+    frmKrimboDravel* ToonSpel();
+    // Shows the end screen, which thanks the player and ends the program.
+    frmEinde* ToonEinde();
+    // Ends the program at once: every window goes and the music stops with them.
+    void Beeindig();
+
+    frmIntro* intro() const { return intro_; }
+    frmKrimboDravel* spel() const { return spel_; }
+    frmEinde* einde() const { return einde_; }
+
+private:
+    std::optional<frmMuziek> muziek_;
+    QPointer<frmIntro> intro_;
+    QPointer<frmKrimboDravel> spel_;
+    QPointer<frmEinde> einde_;
+};

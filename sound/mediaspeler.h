@@ -1,0 +1,32 @@
+#pragma once
+// The media player of the music host: the five things the music asks of it.
+#include <cstdint>
+#include <string>
+
+class MediaSpeler {
+public:
+    static constexpr int Speelt = 2, Gestopt = 0;   // the play states the music acts on
+
+    virtual ~MediaSpeler() = default;
+    virtual void ZetBestandsnaam(const std::string& pad) = 0;
+    // Member 1030: how many times a tune is played in a row. Until it is set, a tune
+    // repeats until it is stopped.
+    virtual void ZetLid1030(std::int32_t keer) = 0;
+    virtual int Speeltoestand() const = 0;
+    virtual void Start() = 0;
+    virtual void Stop() = 0;
+};
+
+// For a machine without sound: nothing is heard, but the play state follows start and stop
+// as if it played, so the music icons and the tune panel behave the same.
+class StilleMediaSpeler final : public MediaSpeler {
+public:
+    void ZetBestandsnaam(const std::string&) override {}
+    void ZetLid1030(std::int32_t) override {}
+    int Speeltoestand() const override { return toestand_; }
+    void Start() override { toestand_ = Speelt; }
+    void Stop() override { toestand_ = Gestopt; }
+
+private:
+    int toestand_ = Gestopt;
+};

@@ -1,0 +1,57 @@
+#pragma once
+// The background music: the hidden music host frmMuziek with its media player and the
+// number of the chosen tune, and the procedures of the module Muziek that drive it. The host
+// is never shown, so it needs no window.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "mediaspeler.h"
+
+struct Deuntje {
+    std::string_view bestand;   // below Geluid, with its leading separator
+    int optie;                  // the option of the tune panel that chooses it; -1: none
+    std::string_view opschrift; // that option's caption
+};
+
+// Tunes 1 to 8, at index 0 to 7. Number 8 is the start-up tune and has no option.
+inline constexpr std::array<Deuntje, 8> Deuntjes{{
+    {"/wilucome.mid", 1, "Iers deuntje 1"},
+    {"/ballet.mid", 2, "kleine symfonie"},
+    {"/highreel.mid", 5, "Iers deuntje 3"},
+    {"/furelise2.mid", 4, "piano-muziek"},
+    {"/duits.mid", 0, "even dansen ?"},
+    {"/singingrain.mid", 6, "regendansje"},
+    {"/pipeswed.mid", 3, "Iers deuntje 2"},
+    {"/cooleys.mid", -1, ""},
+}};
+
+// The tune number that option `optie` (0..6) carries in its Tag, as text.
+std::string OptieTag(int optie);
+
+class frmMuziek {
+public:
+    // The tunes are looked up in Geluid below `huidigeMap`, the current directory.
+    frmMuziek(MediaSpeler& speler, std::string huidigeMap);
+
+    void Form_Load();
+    void Form_Unload();
+
+    static constexpr std::string_view Caption = "MUZIEK";
+    MediaSpeler& MediaPlayer1;
+    std::string txtMuziek;   // the number of the chosen tune, as text
+
+    // The path of a tune: the current directory, "/Geluid" and the tune's entry, joined as
+    // they come.
+    std::string DeuntjePad(std::string_view bestand) const;
+
+private:
+    std::string huidigeMap_;
+};
+
+// The module Muziek.
+void StartMuziek(frmMuziek& host);
+void MuziekAanUit(frmMuziek& host);
+void SpeelKeuze(frmMuziek& host);

@@ -1,0 +1,33 @@
+#pragma once
+// A media player that writes down every call and reports the play state a test gives it.
+// Start and stop move the play state as a real player would, unless the test pins it.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "mediaspeler.h"
+
+class OpnameMediaSpeler final : public MediaSpeler {
+public:
+    void ZetBestandsnaam(const std::string& pad) override {
+        bestand = pad;
+        oproepen.push_back("bestand " + pad);
+    }
+    void ZetLid1030(std::int32_t keer) override { oproepen.push_back("1030 " + std::to_string(keer)); }
+    int Speeltoestand() const override { return vast.value_or(toestand); }
+    void Start() override {
+        oproepen.push_back("start");
+        toestand = Speelt;
+        gestart = bestand;
+    }
+    void Stop() override {
+        oproepen.push_back("stop");
+        toestand = Gestopt;
+    }
+
+    std::vector<std::string> oproepen;
+    std::string bestand;           // the file name set last
+    std::string gestart;           // the file name at the last start: what is heard
+    int toestand = Gestopt;
+    std::optional<int> vast;       // a play state that start and stop do not change
+};

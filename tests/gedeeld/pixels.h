@@ -1,0 +1,14 @@
+#pragma once
+// Counting the pixels of one colour in a part of a screen picture.
+#include <QColor>
+#include <QImage>
+#include <QRect>
+
+inline int Telling(const QImage& beeld, const QRect& gebied, QColor kleur) {
+    int n = 0;
+    const QRect binnen = gebied.intersected(beeld.rect());
+    for (int y = binnen.top(); y <= binnen.bottom(); ++y)
+        for (int x = binnen.left(); x <= binnen.right(); ++x)
+            if (beeld.pixelColor(x, y) == kleur) ++n;
+    return n;
+}
