@@ -1,0 +1,285 @@
+// A whole run of the real program on a virtual screen with a window manager, with real X
+// events: the intro shows, the name prompt is answered, the first picture is dragged onto a
+// bag and lands there, the loudspeaker switches the music off, the tune panel opens and
+// closes with "O.K.", the close icon brings the thanks with the child's name, and the program
+// ends by itself about 3.5 seconds later with status 0.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <array>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "einde_indeling.h"
+#include "indeling.h"
+#include "maximaalscherm.h"
+#include "twips.h"
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+// A program started in the background and stopped when the test ends.
+class Proces {
+public:
+    Proces(std::vector<std::string> opdracht, const fs::path& map = {}) {
+        pid_ = fork();
+        if (pid_ == 0) {
+            setpgid(0, 0);
+            if (!map.empty() && chdir(map.c_str()) != 0) _exit(127);
+            std::vector<char*> argv;
+            for (auto& deel : opdracht) argv.push_back(deel.data());
+            argv.push_back(nullptr);
+            execvp(argv[0], argv.data());
+            _exit(127);
+        }
+    }
+    // Asks politely first, so that Xvfb removes its lock file; then insists.
+    ~Proces() {
+        if (!Loopt()) return;
+        kill(-pid_, SIGTERM);
+        for (int i = 0; i < 40 && Loopt(); ++i) std::this_thread::sleep_for(50ms);
+        if (Loopt()) kill(-pid_, SIGKILL);
+        if (!klaar_) waitpid(pid_, nullptr, 0);
+    }
+    bool Loopt() {
+        if (pid_ <= 0 || klaar_) return false;
+        klaar_ = waitpid(pid_, &status_, WNOHANG) != 0;
+        return !klaar_;
+    }
+    // The exit status once it has ended by itself; -1 otherwise.
+    int Status() const { return klaar_ && WIFEXITED(status_) ? WEXITSTATUS(status_) : -1; }
+
+private:
+    pid_t pid_ = -1;
+    bool klaar_ = false;
+    int status_ = 0;
+};
+
+// A virtual screen on a display number that Xvfb picks itself from the free ones.
+std::optional<std::string> StartScherm(std::optional<Proces>& x) {
+    int pijp[2];
+    if (pipe(pijp) != 0) return std::nullopt;
+    x.emplace(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(pijp[1]), "-screen", "0",
+                                       "1280x1024x24", "-nolisten", "tcp"});
+    close(pijp[1]);
+    std::string nummer;
+    char teken;
+    while (read(pijp[0], &teken, 1) == 1 && teken != '\n') nummer += teken;
+    close(pijp[0]);
+    if (nummer.empty()) return std::nullopt;
+    return ":" + nummer;
+}
+
+// Runs a shell command and gives its output, or nullopt when it failed.
+std::optional<std::string> Voer(const std::string& opdracht) {
+    std::FILE* pijp = popen((opdracht + " 2>/dev/null").c_str(), "r");
+    if (!pijp) return std::nullopt;
+    std::string uit;
+    std::array<char, 256> stuk{};
+    while (std::fgets(stuk.data(), stuk.size(), pijp)) uit += stuk.data();
+    return pclose(pijp) == 0 ? std::optional(uit) : std::nullopt;
+}
+
+template <typename F>
+auto Wacht(F&& probeer, std::chrono::seconds hoeLang) -> decltype(probeer()) {
+    const auto einde = std::chrono::steady_clock::now() + hoeLang;
+    while (true) {
+        if (auto r = probeer()) return r;
+        if (std::chrono::steady_clock::now() > einde) return {};
+        std::this_thread::sleep_for(200ms);
+    }
+}
+
+int Waarde(const std::string& shell, const std::string& naam) {
+    const auto plek = shell.find(naam + "=");
+    return plek == std::string::npos ? -1 : std::stoi(shell.substr(plek + naam.size() + 1));
+}
+
+int Gekleurd(const QImage& beeld, const QRect& gebied, QColor kleur, bool gelijk) {
+    int n = 0;
+    for (int y = gebied.top(); y <= gebied.bottom(); ++y)
+        for (int x = gebied.left(); x <= gebied.right(); ++x)
+            if ((beeld.pixelColor(x, y) == kleur) == gelijk) ++n;
+    return n;
+}
+
+// The visible windows of the game, with their geometry.
+struct Venster {
+    std::string id;
+    int b = 0, h = 0;
+};
+std::vector<Venster> Vensters() {
+    std::vector<Venster> lijst;
+    const auto uit = Voer("xdotool search --onlyvisible --class krimbodravel");
+    if (!uit) return lijst;
+    std::size_t begin = 0;
+    while (begin < uit->size()) {
+        const std::size_t eind = uit->find('\n', begin);
+        const std::string id = uit->substr(begin, eind - begin);
+        begin = eind == std::string::npos ? uit->size() : eind + 1;
+        if (id.empty()) continue;
+        if (const auto g = Voer("xdotool getwindowgeometry --shell " + id))
+            lijst.push_back({id, Waarde(*g, "WIDTH"), Waarde(*g, "HEIGHT")});
+    }
+    return lijst;
+}
+
+// A big window other than `behalve` that keeps its size (maximised and settled).
+std::optional<Venster> GrootVenster(const std::string& behalve = {}) {
+    std::optional<Venster> vorige;
+    return Wacht(
+        [&]() -> std::optional<Venster> {
+            for (const Venster& v : Vensters())
+                if (v.b >= 1200 && v.id != behalve) {
+                    const bool vast = vorige && vorige->id == v.id && vorige->b == v.b && vorige->h == v.h;
+                    vorige = v;
+                    if (vast) return v;
+                    return std::nullopt;
+                }
+            return std::nullopt;
+        },
+        30s);
+}
+
+QImage Foto(const std::string& id, const std::string& foto) {
+    if (!Voer("import -window " + id + " " + foto)) return {};
+    return QImage(QString::fromStdString(foto));
+}
+
+std::string Klik(const std::string& id, QPoint p) {
+    return "xdotool mousemove --window " + id + " " + std::to_string(p.x()) + " " + std::to_string(p.y()) +
+           " sleep 0.2 click 1";
+}
+
+TEST(EchtScherm, EenHeleRunVanIntroTotBedankt) {
+    std::optional<Proces> x;
+    const auto scherm = StartScherm(x);
+    ASSERT_TRUE(scherm) << "Xvfb did not start";
+    setenv("DISPLAY", scherm->c_str(), 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    unsetenv("QT_QPA_PLATFORM");
+    ASSERT_TRUE(Wacht([] { return Voer("xdotool getdisplaygeometry"); }, 20s)) << "Xvfb does not answer";
+    Proces wm({"openbox"});
+    std::this_thread::sleep_for(500ms);
+    Proces spel({(fs::path(KD_PROGRAMMAMAP) / "krimbodravel").string()}, KD_PROGRAMMAMAP);
+    const std::string foto = (fs::temp_directory_path() / ("kd-e2e-" + std::to_string(getpid()) + ".png")).string();
+
+    // The intro: a card in the middle of the screen.
+    const auto intro = Wacht(
+        []() -> std::optional<Venster> {
+            for (const Venster& v : Vensters())
+                if (v.b > 300 && v.b < 600) return v;
+            return std::nullopt;
+        },
+        30s);
+    ASSERT_TRUE(intro) << "the intro did not appear";
+    EXPECT_EQ(intro->b, 446);
+    EXPECT_EQ(intro->h, 343);
+
+    // The name prompt, answered as a child does.
+    const auto vraag = Wacht(
+        []() -> std::optional<std::string> {
+            auto uit = Voer("xdotool search --onlyvisible --name 'JE NAAM IS'");
+            if (!uit || uit->empty()) return std::nullopt;
+            return uit->substr(0, uit->find('\n'));
+        },
+        30s);
+    ASSERT_TRUE(vraag) << "the name prompt did not appear";
+    ASSERT_TRUE(Voer("xdotool windowactivate --sync " + *vraag + " type --delay 30 Tijl"));
+    ASSERT_TRUE(Voer("xdotool key Return"));
+    EXPECT_TRUE(Wacht([] { return Voer("xdotool search --onlyvisible --name 'JE NAAM IS'") ? false : true; }, 10s))
+        << "the prompt closes";
+    EXPECT_TRUE(Wacht([] {
+        for (const Venster& v : Vensters())
+            if (v.b > 300 && v.b < 600) return false;
+        return true;
+    }, 10s)) << "the intro closes";
+
+    // The game screen, maximised.
+    const auto spelVenster = GrootVenster();
+    ASSERT_TRUE(spelVenster) << "the game window was not maximised";
+    const std::string id = spelVenster->id;
+    std::this_thread::sleep_for(1s);   // painted
+    const Viewport vp = Viewport::Passend(QSize(spelVenster->b, spelVenster->h), indeling::Ontwerp);
+    const QRect object = vp.NaarPixels(indeling::imgVoorwerp[0]).toRect();
+    const QRect turf = vp.NaarPixels(indeling::lblGetalb[0].plaats).toRect();
+    const QPoint zak = vp.NaarPixels(indeling::lblZak[0]).center().toPoint();
+    const QColor grijs = Kleur(Schermgrijs), rood = Kleur(indeling::Rood);
+
+    QImage voor = Foto(id, foto);
+    ASSERT_FALSE(voor.isNull());
+    EXPECT_GT(Gekleurd(voor, object, grijs, false), 100) << "the first picture shows";
+    EXPECT_EQ(Gekleurd(voor, turf, rood, true), 0) << "the tally starts empty";
+
+    // One drop, with the mouse.
+    const QPoint van = object.center();
+    ASSERT_TRUE(Voer("xdotool mousemove --window " + id + " " + std::to_string(van.x()) + " " + std::to_string(van.y()) +
+                     " sleep 0.2 mousedown 1 sleep 0.2 mousemove --window " + id + " " + std::to_string((van.x() + zak.x()) / 2) + " " +
+                     std::to_string((van.y() + zak.y()) / 2) + " sleep 0.2 mousemove --window " + id + " " + std::to_string(zak.x()) +
+                     " " + std::to_string(zak.y()) + " sleep 0.2 mouseup 1"));
+    QImage na;
+    Wacht([&] {
+        na = Foto(id, foto);
+        return !na.isNull() && Gekleurd(na, object, grijs, false) == 0;
+    }, 10s);
+    EXPECT_EQ(Gekleurd(na, object, grijs, false), 0) << "the picture left its place; screen: " << foto;
+    EXPECT_GT(Gekleurd(na, turf, rood, true), 20) << "the bag's tally shows an X; screen: " << foto;
+
+    // The loudspeaker: struck through in red once the music is off.
+    const QRect luidspreker = vp.NaarPixels(indeling::Pictogrammen[1]).toRect();
+    const QColor streep(220, 0, 0);
+    EXPECT_EQ(Gekleurd(na, luidspreker, streep, true), 0) << "the music plays at first";
+    ASSERT_TRUE(Voer(Klik(id, luidspreker.center())));
+    QImage uit;
+    EXPECT_TRUE(Wacht([&] {
+        uit = Foto(id, foto);
+        return !uit.isNull() && Gekleurd(uit, luidspreker, streep, true) > 10;
+    }, 10s)) << "the loudspeaker shows the music is off; screen: " << foto;
+
+    // The tune panel: opens pale yellow, "O.K." closes it.
+    const QRect paneel = vp.NaarPixels(indeling::fraMuziek).toRect();
+    const QColor bleekgeel = Kleur(indeling::BleekGeel);
+    ASSERT_TRUE(Voer(Klik(id, vp.NaarPixels(indeling::Pictogrammen[2]).center().toPoint())));
+    EXPECT_TRUE(Wacht([&] {
+        const QImage open = Foto(id, foto);
+        return !open.isNull() && Gekleurd(open, paneel, bleekgeel, true) > paneel.width() * paneel.height() / 3;
+    }, 10s)) << "the tune panel opens; screen: " << foto;
+    const TwipRect ok = indeling::cmdMuziekKeuze;
+    ASSERT_TRUE(Voer(Klik(id, vp.NaarPixels(TwipRect{indeling::fraMuziek.x + ok.x, indeling::fraMuziek.y + ok.y, ok.b, ok.h})
+                                  .center().toPoint())));
+    QImage dicht;
+    EXPECT_TRUE(Wacht([&] {
+        dicht = Foto(id, foto);
+        return !dicht.isNull() && Gekleurd(dicht, paneel, bleekgeel, true) < 10;
+    }, 10s)) << "O.K. closes the panel; screen: " << foto;
+    EXPECT_EQ(Gekleurd(dicht, luidspreker, streep, true), 0) << "O.K. plays the chosen tune";
+
+    // The close icon: the thanks, with the name.
+    ASSERT_TRUE(Voer(Klik(id, vp.NaarPixels(indeling::Pictogrammen[4]).center().toPoint())));
+    const auto eindVenster = GrootVenster(id);
+    ASSERT_TRUE(eindVenster) << "the end screen did not appear";
+    const auto gezien = std::chrono::steady_clock::now();
+    const Viewport evp = Viewport::Passend(QSize(eindVenster->b, eindVenster->h), einde::Ontwerp);
+    const QImage bedankt = Foto(eindVenster->id, foto);
+    QRect naam = evp.NaarPixels(einde::lblNaam.plaats).toRect();
+    EXPECT_GT(Gekleurd(bedankt, naam, Kleur(einde::Rood), true), 30) << "the name shows; screen: " << foto;
+
+    EXPECT_TRUE(Wacht([&] { return !spel.Loopt(); }, 15s)) << "the program ends by itself";
+    const double na_s = std::chrono::duration<double>(std::chrono::steady_clock::now() - gezien).count();
+    EXPECT_LT(na_s, 8.0) << "about 3.5 s after the thanks";
+    EXPECT_EQ(spel.Status(), 0);
+    if (!::testing::Test::HasFailure()) fs::remove(foto);
+}
+
+}  // namespace
