@@ -22,3 +22,5 @@ bench: deps
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DKD_TESTS=OFF -DKD_BENCH=ON >/dev/null
 	cmake --build build/bench -j $(JOBS)
 	cd build/bench && for b in bench/bench_*; do ./$$b; done
+	bench/opstart
+	bench/stilstand

@@ -3,10 +3,10 @@
 #include <QFile>
 #include <QPainter>
 
-const QPixmap& Beeldcache::Bestand(const std::filesystem::path& pad) {
+const QImage& Beeldcache::Bestand(const std::filesystem::path& pad) {
     auto gevonden = bestanden_.find(pad.native());
     if (gevonden == bestanden_.end()) {
-        QPixmap beeld;
+        QImage beeld;
         // The file system's own bytes, whatever language the folder names are in.
         if (!pad.empty()) beeld.load(QFile::decodeName(pad.c_str()));
         gevonden = bestanden_.emplace(pad.native(), std::move(beeld)).first;
@@ -19,10 +19,10 @@ const QPixmap& Beeldcache::Geschaald(const std::filesystem::path& pad, QSize ple
     const auto sleutel = std::make_pair(pad.native(), std::make_pair(pixels.width(), pixels.height()));
     auto gevonden = geschaald_.find(sleutel);
     if (gevonden == geschaald_.end()) {
-        const QPixmap& beeld = Bestand(pad);
+        const QImage& beeld = Bestand(pad);
         QPixmap klaar;
         if (!beeld.isNull() && !pixels.isEmpty()) {
-            klaar = beeld.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            klaar = QPixmap::fromImage(beeld.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
             klaar.setDevicePixelRatio(dpr);
         }
         gevonden = geschaald_.emplace(sleutel, std::move(klaar)).first;

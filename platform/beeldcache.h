@@ -1,6 +1,7 @@
 #pragma once
 // Pictures as a screen shows them: each file is read once and scaled once per shown size,
 // so a repaint (while a child drags, say) only copies pixels. Keyed by path and size.
+#include <QImage>
 #include <QPixmap>
 #include <filesystem>
 #include <map>
@@ -25,8 +26,9 @@ public:
     }
 
 private:
-    const QPixmap& Bestand(const std::filesystem::path& pad);
+    const QImage& Bestand(const std::filesystem::path& pad);
 
-    std::map<std::string, QPixmap> bestanden_;
+    // As read: a GIF stays at one byte a pixel until it is scaled for the screen.
+    std::map<std::string, QImage> bestanden_;
     std::map<std::pair<std::string, std::pair<int, int>>, QPixmap> geschaald_;
 };
