@@ -1,7 +1,7 @@
 #pragma once
-// Pictures as a screen shows them: each file is read once and scaled once per shown size,
-// so a repaint (while a child drags, say) only copies pixels. Keyed by path and size.
-#include <QImage>
+// Pictures as a screen shows them: each is read from its file and scaled once per shown size,
+// so a repaint (while a child drags, say) only copies pixels. Keyed by path and size; only the
+// scaled copies are kept, so a picture costs the memory of what the screen shows.
 #include <QPixmap>
 #include <filesystem>
 #include <map>
@@ -15,20 +15,12 @@ public:
     // The picture of `pad` scaled to `plek` (device-independent pixels) at the device pixel
     // ratio `dpr`; a null pixmap when the file cannot be read.
     const QPixmap& Geschaald(const std::filesystem::path& pad, QSize plek, qreal dpr);
-    // Draws the picture stretched to `doel`, sharp at the painter's device pixel ratio.
+    // Draws the picture stretched to `doel`, sharp at the painter's device pixel ratio. The
+    // size is rounded, not the corners, so a picture keeps one size wherever it is drawn.
     void Teken(QPainter& p, const std::filesystem::path& pad, const QRectF& doel);
-    // Forgets the scaled copies (the window changed size); the files stay read.
-    void WisGeschaald() { geschaald_.clear(); }
-    // Forgets everything, so a file replaced on disk is read again.
-    void Wis() {
-        bestanden_.clear();
-        geschaald_.clear();
-    }
+    // Forgets every copy: the window changed size, or a new round reads its files anew.
+    void Wis() { geschaald_.clear(); }
 
 private:
-    const QImage& Bestand(const std::filesystem::path& pad);
-
-    // As read: a GIF stays at one byte a pixel until it is scaled for the screen.
-    std::map<std::string, QImage> bestanden_;
     std::map<std::pair<std::string, std::pair<int, int>>, QPixmap> geschaald_;
 };

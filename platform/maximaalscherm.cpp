@@ -29,7 +29,7 @@ QPushButton* MaximaalScherm::MaakKnop(const QString& tekst, const char* kleur, c
 
 void MaximaalScherm::resizeEvent(QResizeEvent*) {
     viewport_ = Viewport::Passend(size(), ontwerp_);
-    beelden_.WisGeschaald();
+    beelden_.Wis();
     Plaats();
 }
 

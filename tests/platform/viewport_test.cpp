@@ -1,7 +1,8 @@
 // Guards what every screen stands on: the viewport that scales a design to any window
 // (wide, tall, tiny or exact) and maps points both ways, font sizes that follow the scale,
 // the label painter that shows outside text as plain characters and grows a label to its
-// text, and the picture cache that scales once per size and reads a replaced file again.
+// text, and the picture cache that scales once per size, keeps that size wherever a picture is
+// drawn, and reads a replaced file again.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -118,10 +119,24 @@ TEST_F(BeeldcacheTest, ScalesOncePerSizeAndReadsAReplacedFileAfterWis) {
     EXPECT_EQ(scherp.devicePixelRatio(), 2.0);
 
     Vlak("a.png", Qt::blue);
-    EXPECT_EQ(cache.Geschaald(map / "a.png", QSize(30, 30), 1.0).toImage().pixelColor(5, 5), QColor(Qt::red))
+    EXPECT_EQ(cache.Geschaald(map / "a.png", QSize(40, 20), 1.0).toImage().pixelColor(5, 5), QColor(Qt::red))
         << "read once while the screen shows";
     cache.Wis();
-    EXPECT_EQ(cache.Geschaald(map / "a.png", QSize(30, 30), 1.0).toImage().pixelColor(5, 5), QColor(Qt::blue));
+    EXPECT_EQ(cache.Geschaald(map / "a.png", QSize(40, 20), 1.0).toImage().pixelColor(5, 5), QColor(Qt::blue));
+}
+
+TEST_F(BeeldcacheTest, APictureKeepsOneSizeWhereverItIsDrawn) {
+    // A dragged copy lands on fractional places: it must not be scaled again at every move.
+    Vlak("a.png", Qt::red);
+    QImage doek(200, 100, QImage::Format_RGB32);
+    QPainter p(&doek);
+    cache.Teken(p, map / "a.png", QRectF(10.0, 10.0, 40.4, 20.4));
+    const QPixmap* eerste = &cache.Geschaald(map / "a.png", QSize(40, 20), 1.0);
+    for (const double x : {10.3, 10.5, 10.7, 55.49})
+        cache.Teken(p, map / "a.png", QRectF(x, 30.6, 40.4, 20.4));
+    p.end();
+    EXPECT_EQ(&cache.Geschaald(map / "a.png", QSize(40, 20), 1.0), eerste);
+    EXPECT_EQ(Telling(doek, QRect(56, 32, 38, 18), Qt::red), 38 * 18) << "drawn where it was asked";
 }
 
 TEST_F(BeeldcacheTest, AMissingOrBrokenFileGivesNothingToDraw) {
