@@ -5,10 +5,12 @@
 
 #include <cstdio>
 
+#include "geluidsapparaat.h"
+
 int main(int argc, char* argv[]) {
     if (argc < 2) return 2;
     if (SDL_Init(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return 1;
-    Mix_SetSoundFonts("/usr/share/sounds/sf2/TimGM6mb.sf2");
+    Mix_SetSoundFonts(Klankbank);
     Mix_Music* muziek = Mix_LoadMUS(argv[1]);
     if (!muziek || Mix_PlayMusic(muziek, -1) != 0) {
         std::fprintf(stderr, "%s\n", Mix_GetError());

@@ -21,12 +21,14 @@
 
 #include <unistd.h>
 
+#include "geluidsapparaat.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
 const fs::path kGeluid = fs::path(KD_ASSETS) / "Geluid";
-constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+constexpr const char* kSoundFont = Klankbank;
 
 // The game's mixer settings.
 constexpr int kFrequentie = 44100;

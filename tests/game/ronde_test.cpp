@@ -11,6 +11,7 @@
 
 #include "ronde.h"
 #include "opname_speler.h"
+#include "tijdelijke_map.h"
 #include "vaste_toeval.h"
 
 namespace fs = std::filesystem;
@@ -21,13 +22,12 @@ namespace {
 // (u * 10 + 1), then one bag per object (u * 3 + 1).
 constexpr double Zak1 = 0.1, Zak2 = 0.5, Zak3 = 0.9;
 
-class RondeTest : public ::testing::Test {
+class RondeTest : public TijdelijkeMap {
 protected:
     void SetUp() override {
         fs::create_directories(map / "Geluid");
         SchrijfBlip("RIFF blip");
     }
-    void TearDown() override { fs::remove_all(map); }
     void SchrijfBlip(const std::string& inhoud) {
         std::ofstream(map / "Geluid" / "blip.wav", std::ios::binary) << inhoud;
     }
@@ -38,7 +38,6 @@ protected:
         ronde.lblZak_DragDrop(naarZak);
     }
 
-    fs::path map = fs::temp_directory_path() / ("kd-ronde-" + std::to_string(::getpid()));
     // Kinds 6, 1, 0, 3, 2 (bloem, appel, boom, huis, cd); counts 7, 1, 3; bags 1, 1, 2, 1, 2.
     VasteToeval toeval{0.5, 0.65, 0.0, 0.25, Zak1, Zak1, Zak2, Zak1, Zak2};
     OpnameSpeler speler;

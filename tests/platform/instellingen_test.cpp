@@ -11,6 +11,7 @@
 
 #include "instellingen.h"
 #include "tekstbestand.h"
+#include "tijdelijke_map.h"
 
 namespace fs = std::filesystem;
 
@@ -24,14 +25,10 @@ TEST(Tekstbestand, Windows1252Decodes) {
         EXPECT_EQ(VanWindows1252(QByteArray(g.bytes)), QString::fromUtf16(g.tekst)) << g.bytes;
 }
 
-class InstellingenTest : public ::testing::Test {
+class InstellingenTest : public TijdelijkeMap {
 protected:
     void SetUp() override { fs::create_directories(map / "Data"); }
-    void TearDown() override { fs::remove_all(map); }
-    void Schrijf(const char* naam, const std::string& inhoud) {
-        std::ofstream(map / "Data" / naam, std::ios::binary) << inhoud;
-    }
-    fs::path map = fs::temp_directory_path() / ("kd-instellingen-" + std::to_string(getpid()));
+    void SchrijfData(const char* naam, const std::string& inhoud) { Schrijf(fs::path("Data") / naam, inhoud); }
 };
 
 TEST_F(InstellingenTest, TheShippedFilesAndTheBuiltInCopyAgree) {
@@ -50,14 +47,14 @@ TEST_F(InstellingenTest, TheShippedFilesAndTheBuiltInCopyAgree) {
 }
 
 TEST_F(InstellingenTest, WhatTheFileLacksComesFromTheBuiltInCopy) {
-    Schrijf("Instellingen.ini", "[Contact]\r\nMail=juf@school.example\r\n");
-    Schrijf("Overeenkomst.txt", "Eigen afspraken, \xC3\xA9\xC3\xA9n keer in UTF-8.\r\n");
+    SchrijfData("Instellingen.ini", "[Contact]\r\nMail=juf@school.example\r\n");
+    SchrijfData("Overeenkomst.txt", "Eigen afspraken, \xC3\xA9\xC3\xA9n keer in UTF-8.\r\n");
     const Instellingen i = LeesInstellingen(map);
     EXPECT_EQ(i.Mail, QStringLiteral("juf@school.example"));
     EXPECT_EQ(i.WebsiteGetoond, QStringLiteral("www.quorix.example"));
     EXPECT_EQ(i.Overeenkomst, QString::fromUtf8("Eigen afspraken, één keer in UTF-8.\r\n"));
 
-    Schrijf("Overeenkomst.txt", "");
+    SchrijfData("Overeenkomst.txt", "");
     EXPECT_TRUE(LeesInstellingen(map).Overeenkomst.startsWith(QStringLiteral("GEBRUIKSOVEREENKOMST")));
 }
 

@@ -22,6 +22,7 @@
 
 #include "geluid.h"
 #include "geluidsapparaat.h"
+#include "tijdelijke_map.h"
 
 namespace fs = std::filesystem;
 
@@ -53,17 +54,10 @@ Geluidsclip SinusWav(int milliseconden, int frequentie = 44100) {
     return wav;
 }
 
-class LeesGeluidTest : public ::testing::Test {
+class LeesGeluidTest : public TijdelijkeMap {
 protected:
-    void SetUp() override {
-        map = fs::temp_directory_path() / ("kd-geluid-" + std::to_string(::getpid()));
-        fs::create_directories(map / "Geluid");
-    }
-    void TearDown() override { fs::remove_all(map); }
-    void Schrijf(const std::string& naam, const std::string& inhoud) {
-        std::ofstream(map / "Geluid" / naam, std::ios::binary) << inhoud;
-    }
-    fs::path map;
+    void SetUp() override { fs::create_directories(map / "Geluid"); }
+    void SchrijfGeluid(const std::string& naam, const std::string& inhoud) { Schrijf(fs::path("Geluid") / naam, inhoud); }
 };
 
 TEST_F(LeesGeluidTest, ClipHoldsExactlyTheFilesBytes) {
@@ -71,7 +65,7 @@ TEST_F(LeesGeluidTest, ClipHoldsExactlyTheFilesBytes) {
     // Short and longer than one read of old, ending in spaces, and a multiple of 1024.
     for (const auto& inhoud : {wav, wav + std::string(300, ' '), std::string(2048, 'a'),
                                std::string("  kort  "), std::string(1, '\0')}) {
-        Schrijf("blip.wav", inhoud);
+        SchrijfGeluid("blip.wav", inhoud);
         EXPECT_EQ(LeesGeluid(map, "blip.wav"), inhoud);
     }
 }
@@ -81,14 +75,14 @@ TEST_F(LeesGeluidTest, UnreadableGivesTheEmptyClip) {
     EXPECT_EQ(LeesGeluid(map / "geen-map", "blip.wav"), "");
     fs::create_directory(map / "Geluid" / "map.wav");
     EXPECT_EQ(LeesGeluid(map, "map.wav"), "");
-    Schrijf("leeg.wav", "");
+    SchrijfGeluid("leeg.wav", "");
     EXPECT_EQ(LeesGeluid(map, "leeg.wav"), "");
 }
 
 TEST_F(LeesGeluidTest, ReplacedFileIsReadAnew) {
-    Schrijf("blip.wav", "een");
+    SchrijfGeluid("blip.wav", "een");
     EXPECT_EQ(LeesGeluid(map, "blip.wav"), "een");
-    Schrijf("blip.wav", "twee");
+    SchrijfGeluid("blip.wav", "twee");
     EXPECT_EQ(LeesGeluid(map, "blip.wav"), "twee");
 }
 
