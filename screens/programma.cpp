@@ -10,7 +10,9 @@
 Programma::Programma(const Diensten& d) : diensten(d) {}
 
 Programma::~Programma() {
-    // What is still open when the run ends goes with it.
+    // What is still open when the run ends goes with it (help windows go with the game screen).
+    for (const QPointer<frmHelp>& venster : help_) delete venster.data();
+    delete gebruik_.data();
     delete einde_.data();
     delete spel_.data();
     delete intro_.data();
@@ -38,6 +40,8 @@ frmKrimboDravel* Programma::ToonSpel() {
     spel_ = new frmKrimboDravel(diensten, Muziek());
     spel_->setAttribute(Qt::WA_DeleteOnClose);
     connect(spel_, &frmKrimboDravel::EindeGevraagd, this, &Programma::ToonEinde);
+    connect(spel_, &frmKrimboDravel::HelpGevraagd, this, &Programma::ToonHelp);
+    connect(spel_, &frmKrimboDravel::InfoGevraagd, this, &Programma::ToonGebruik);
     spel_->showMaximized();
     return spel_;
 }
@@ -50,8 +54,47 @@ frmEinde* Programma::ToonEinde() {
     return einde_;
 }
 
+frmHelp* Programma::ToonHelp() {
+    help_.removeAll(nullptr);
+    auto* venster = new frmHelp(diensten.programmaMap, spel_);
+    venster->setAttribute(Qt::WA_DeleteOnClose);
+    help_.append(venster);
+    venster->show();
+    return venster;
+}
+
+QList<frmHelp*> Programma::helpVensters() const {
+    QList<frmHelp*> open;
+    for (const QPointer<frmHelp>& venster : help_)
+        if (venster) open.append(venster);
+    return open;
+}
+
+frmGebruik* Programma::ToonGebruik() {
+    if (gebruik_) return gebruik_;   // a second click of a double click
+    gebruik_ = new frmGebruik(diensten.programmaMap, diensten.linkOpener);
+    gebruik_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(gebruik_, &frmGebruik::Akkoord, this, [this] {
+        // The same game screen comes back, as it was, before the agreement goes; the help
+        // windows that were open stay in front of it.
+        if (!spel_) return;
+        spel_->show();
+        spel_->activateWindow();
+        for (frmHelp* venster : helpVensters()) {
+            venster->show();
+            venster->raise();
+        }
+    });
+    gebruik_->showMaximized();
+    // The help windows belong to the game screen: they step aside with it, and go on scrolling.
+    for (frmHelp* venster : helpVensters()) venster->hide();
+    if (spel_) spel_->hide();
+    return gebruik_;
+}
+
 void Programma::Beeindig() {
-    for (QWidget* scherm : std::initializer_list<QWidget*>{einde_, spel_, intro_})
+    for (frmHelp* venster : helpVensters()) venster->hide();
+    for (QWidget* scherm : std::initializer_list<QWidget*>{gebruik_, einde_, spel_, intro_})
         if (scherm) scherm->hide();
     diensten.mediaSpeler.Stop();
     QCoreApplication::exit(0);

@@ -3,11 +3,14 @@
 // hidden music host and the screens that are open. It opens the screens as the run goes.
 #include <QObject>
 #include <QPointer>
+#include <QList>
 #include <QString>
 #include <optional>
 
 #include "diensten.h"
 #include "frmeinde.h"
+#include "frmgebruik.h"
+#include "frmhelp.h"
 #include "frmintro.h"
 #include "frmkrimbodravel.h"
 #include "muziek.h"
@@ -29,16 +32,24 @@ public:
     frmKrimboDravel* ToonSpel();
     // Shows the end screen, which thanks the player and ends the program.
     frmEinde* ToonEinde();
+    // Opens one more help window beside the game screen.
+    frmHelp* ToonHelp();
+    // Shows the usage agreement and hides the game screen until it is agreed to.
+    frmGebruik* ToonGebruik();
     // Ends the program at once: every window goes and the music stops with them.
     void Beeindig();
 
     frmIntro* intro() const { return intro_; }
     frmKrimboDravel* spel() const { return spel_; }
     frmEinde* einde() const { return einde_; }
+    frmGebruik* gebruik() const { return gebruik_; }
+    QList<frmHelp*> helpVensters() const;
 
 private:
     std::optional<frmMuziek> muziek_;
     QPointer<frmIntro> intro_;
     QPointer<frmKrimboDravel> spel_;
     QPointer<frmEinde> einde_;
+    QPointer<frmGebruik> gebruik_;
+    QList<QPointer<frmHelp>> help_;
 };

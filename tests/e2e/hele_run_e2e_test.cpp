@@ -1,8 +1,11 @@
 // A whole run of the real program on a virtual screen with a window manager, with real X
 // events: the intro shows, the name prompt is answered, the first picture is dragged onto a
 // bag and lands there, the loudspeaker switches the music off, the tune panel opens and
-// closes with "O.K.", the close icon brings the thanks with the child's name, and the program
-// ends by itself about 3.5 seconds later with status 0.
+// closes with "O.K.", a help window opens and, after its first pass, closes with "Sluiten",
+// the agreement hides the game and its button brings it back, the close icon brings the
+// thanks with the child's name, and the program ends by itself about 3.5 seconds later with
+// status 0. The program runs from a folder of its own whose help text is one line, so that a
+// pass takes half a minute.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -11,6 +14,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <thread>
@@ -20,6 +24,8 @@
 #include <unistd.h>
 
 #include "einde_indeling.h"
+#include "gebruik_indeling.h"
+#include "help_indeling.h"
 #include "indeling.h"
 #include "maximaalscherm.h"
 #include "twips.h"
@@ -172,7 +178,20 @@ TEST(EchtScherm, EenHeleRunVanIntroTotBedankt) {
     ASSERT_TRUE(Wacht([] { return Voer("xdotool getdisplaygeometry"); }, 20s)) << "Xvfb does not answer";
     Proces wm({"openbox"});
     std::this_thread::sleep_for(500ms);
-    Proces spel({(fs::path(KD_PROGRAMMAMAP) / "krimbodravel").string()}, KD_PROGRAMMAMAP);
+    // The game's own folder, with a short help text.
+    const fs::path map = fs::temp_directory_path() / ("kd-e2e-map-" + std::to_string(getpid()));
+    fs::remove_all(map);
+    fs::create_directories(map / "Data");
+    fs::copy_file(fs::path(KD_PROGRAMMAMAP) / "krimbodravel", map / "krimbodravel");
+    for (const char* sub : {"Beeld", "Geluid"}) fs::create_directory_symlink(fs::path(KD_ASSETS) / sub, map / sub);
+    for (const char* bestand : {"Instellingen.ini", "Overeenkomst.txt"})
+        fs::copy_file(fs::path(KD_ASSETS) / "Data" / bestand, map / "Data" / bestand);
+    std::ofstream(map / "Data" / "Help.txt", std::ios::binary) << "Hallo !\r\n";
+    struct Opruimen {
+        fs::path map;
+        ~Opruimen() { fs::remove_all(map); }
+    } opruimen{map};
+    Proces spel({(map / "krimbodravel").string()}, map);
     const std::string foto = (fs::temp_directory_path() / ("kd-e2e-" + std::to_string(getpid()) + ".png")).string();
 
     // The intro: a card in the middle of the screen.
@@ -264,6 +283,62 @@ TEST(EchtScherm, EenHeleRunVanIntroTotBedankt) {
         return !dicht.isNull() && Gekleurd(dicht, paneel, bleekgeel, true) < 10;
     }, 10s)) << "O.K. closes the panel; screen: " << foto;
     EXPECT_EQ(Gekleurd(dicht, luidspreker, streep, true), 0) << "O.K. plays the chosen tune";
+
+    // A help window beside the game; its first pass runs while the agreement is read.
+    ASSERT_TRUE(Voer(Klik(id, vp.NaarPixels(indeling::Pictogrammen[3]).center().toPoint())));
+    const auto helpVenster = Wacht(
+        []() -> std::optional<std::string> {
+            auto uit = Voer("xdotool search --onlyvisible --name UITLEG");
+            if (!uit || uit->empty()) return std::nullopt;
+            return uit->substr(0, uit->find('\n'));
+        },
+        10s);
+    ASSERT_TRUE(helpVenster) << "the help window did not open";
+    const auto geopend = std::chrono::steady_clock::now();
+    const QRect sluiten = Viewport().NaarPixels(helpscherm::cmdEinde).toRect();
+    const QColor cyaan(0, 255, 255);
+    EXPECT_EQ(Gekleurd(Foto(*helpVenster, foto), sluiten, cyaan, true), 0) << "no Sluiten in the first pass";
+
+    // The agreement: the game screen hides, the button brings it back.
+    ASSERT_TRUE(Voer(Klik(id, vp.NaarPixels(indeling::Pictogrammen[0]).center().toPoint())));
+    const auto overeenkomst = Wacht(
+        []() -> std::optional<Venster> {
+            auto uit = Voer("xdotool search --onlyvisible --name 'QUORIX - Uw partner'");
+            if (!uit || uit->empty()) return std::nullopt;
+            const std::string oid = uit->substr(0, uit->find('\n'));
+            const auto g = Voer("xdotool getwindowgeometry --shell " + oid);
+            if (!g || Waarde(*g, "WIDTH") < 1200) return std::nullopt;
+            return Venster{oid, Waarde(*g, "WIDTH"), Waarde(*g, "HEIGHT")};
+        },
+        15s);
+    ASSERT_TRUE(overeenkomst) << "the agreement did not show maximised";
+    auto zichtbaar = [](const std::string& venster) {
+        for (const Venster& v : Vensters())
+            if (v.id == venster) return true;
+        return false;
+    };
+    EXPECT_TRUE(Wacht([&] { return !zichtbaar(id); }, 10s)) << "the game screen is hidden";
+    std::this_thread::sleep_for(1s);
+    const Viewport gvp = Viewport::Passend(QSize(overeenkomst->b, overeenkomst->h), gebruik::Ontwerp);
+    ASSERT_TRUE(Voer(Klik(overeenkomst->id, gvp.NaarPixels(gebruik::cmdSluit).center().toPoint())));
+    EXPECT_TRUE(Wacht([&] { return !zichtbaar(overeenkomst->id); }, 10s)) << "the agreement closes";
+    const auto terug = GrootVenster();
+    ASSERT_TRUE(terug) << "the game screen did not come back";
+    EXPECT_EQ(terug->id, id) << "the same game screen";
+
+    // "Sluiten" after the first pass: (281 + 18 + 26) ticks of 100 ms.
+    EXPECT_TRUE(Wacht([&] {
+        const QImage h = Foto(*helpVenster, foto);
+        return !h.isNull() && Gekleurd(h, sluiten, cyaan, true) > 100;
+    }, 60s)) << "Sluiten shows after the first pass; screen: " << foto;
+    EXPECT_GT(std::chrono::steady_clock::now() - geopend, 30s);
+    ASSERT_TRUE(Voer(Klik(*helpVenster, sluiten.center())));
+    EXPECT_TRUE(Wacht([] { return !Voer("xdotool search --onlyvisible --name UITLEG"); }, 10s))
+        << "Sluiten closes the help window";
+    std::this_thread::sleep_for(500ms);
+    const QImage zelfde = Foto(id, foto);
+    EXPECT_EQ(Gekleurd(zelfde, object, grijs, false), 0) << "the round is as it was; screen: " << foto;
+    EXPECT_GT(Gekleurd(zelfde, turf, rood, true), 20) << "the round is as it was; screen: " << foto;
 
     // The close icon: the thanks, with the name.
     ASSERT_TRUE(Voer(Klik(id, vp.NaarPixels(indeling::Pictogrammen[4]).center().toPoint())));

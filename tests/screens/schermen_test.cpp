@@ -2,7 +2,9 @@
 // its start-up sequence (music, game screen with a dealt round, the name prompt asked once
 // even when timer ticks arrive while it is open, the name kept exactly or "vriendje"), an
 // intro closed early that ends the program, and the end screen that thanks the child by name
-// in plain text and ends the program with every window gone and the music stopped.
+// in plain text and ends the program with every window gone and the music stopped; the help
+// icon that opens one more help window each time; the usage agreement that hides the game
+// screen and gives the same one back, with read-only text and links that open only what is safe.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,7 +13,15 @@
 #include <QTest>
 #include <QTimer>
 
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
 #include "einde_indeling.h"
+#include "gebruik_indeling.h"
+#include "linkopener.h"
+#include "muziekpaneel.h"
+#include "tijdelijke_map.h"
 #include "pictogram.h"
 #include "pixels.h"
 #include "programma.h"
@@ -171,6 +181,142 @@ TEST_F(Run, TheEndEndsTheProgramWithTheMusicStopped) {
     EXPECT_EQ(lus.exec(), 0) << "the program ends with status 0";
     EXPECT_EQ(d.media.Speeltoestand(), MediaSpeler::Gestopt);
     for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+}
+
+TEST_F(Run, EveryClickOnTheHelpIconOpensOneMoreHelpWindow) {
+    frmKrimboDravel* spel = programma.ToonSpel();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(spel));
+    Pictogram* help = spel->pictogrammen[3];
+    QTest::mouseClick(help, Qt::LeftButton, {}, help->rect().center());
+    QTest::mouseClick(help, Qt::LeftButton, {}, help->rect().center());
+    ASSERT_EQ(programma.helpVensters().size(), 2);
+    EXPECT_TRUE(spel->isVisible()) << "the game screen stays beside them";
+    frmHelp* eerste = programma.helpVensters().front();
+    eerste->cmdEinde->show();   // as after its first pass
+    QTest::mouseClick(eerste->cmdEinde, Qt::LeftButton);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(programma.helpVensters().size(), 1) << "closing one leaves the other";
+}
+
+// The round as a child left it: what must come back after the agreement.
+struct Stand {
+    std::vector<std::string> plaatjes, zakken;
+    std::string score;
+    bool paneel;
+    bool operator==(const Stand&) const = default;
+};
+Stand StandVan(frmKrimboDravel* spel) {
+    Stand s;
+    for (const auto& v : spel->ronde().imgVoorwerp) s.plaatjes.push_back(v.Picture + (v.Visible ? "+" : "-"));
+    for (const auto& z : spel->ronde().Zakken) s.zakken.push_back(z.lblGetal.Caption + z.txtTeller + z.lblGetalb.Caption);
+    s.score = spel->ronde().lblScore.Caption;
+    s.paneel = spel->fraMuziek->isVisible();
+    return s;
+}
+
+TEST_F(Run, TheAgreementGivesBackTheSameGameScreenAsItWas) {
+    frmKrimboDravel* spel = programma.ToonSpel();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(spel));
+    spel->ronde().imgVoorwerp_MouseDown(2);
+    spel->ronde().lblZak_DragDrop(3);
+    spel->imgMuziek2_Click();
+    spel->optMuziek_Click(4);
+    frmHelp* help = programma.ToonHelp();
+    const Stand voor = StandVan(spel);
+    for (int keer = 0; keer < 3; ++keer) {
+        Pictogram* info = spel->pictogrammen[0];
+        QTest::mouseClick(info, Qt::LeftButton, {}, info->rect().center());
+        frmGebruik* gebruik = programma.gebruik();
+        ASSERT_NE(gebruik, nullptr);
+        EXPECT_TRUE(gebruik->isVisible());
+        EXPECT_TRUE(gebruik->windowState().testFlag(Qt::WindowMaximized));
+        EXPECT_FALSE(spel->isVisible()) << "hidden, not closed";
+        EXPECT_FALSE(help->isVisible()) << "the help steps aside with the game screen";
+        if (keer == 1)
+            EXPECT_TRUE(gebruik->close()) << "a window-manager close agrees too";
+        else
+            QTest::mouseClick(gebruik->cmdSluit, Qt::LeftButton);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(programma.gebruik(), nullptr);
+        ASSERT_EQ(programma.spel(), spel) << "the same game screen";
+        EXPECT_TRUE(spel->isVisible());
+        EXPECT_TRUE(StandVan(spel) == voor) << "round " << keer;
+        EXPECT_TRUE(help->isVisible()) << "and comes back with it";
+    }
+    EXPECT_TRUE(spel->fraMuziek->optMuziek[4]->isChecked());
+    EXPECT_EQ(programma.einde(), nullptr) << "agreeing is no goodbye";
+}
+
+TEST_F(Run, TheAgreementTextCanBeReadAndSelectedButNotChanged) {
+    programma.ToonSpel();
+    frmGebruik* gebruik = programma.ToonGebruik();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(gebruik));
+    const QString tekst = gebruik->Text2->toPlainText();
+    EXPECT_TRUE(tekst.startsWith(QStringLiteral("GEBRUIKSOVEREENKOMST")));
+    gebruik->Text2->setFocus();
+    QTest::keyClicks(gebruik->Text2, QStringLiteral("weg ermee"));
+    QTest::keyClick(gebruik->Text2, Qt::Key_Delete);
+    QTest::keyClick(gebruik->Text2, Qt::Key_Backspace);
+    EXPECT_EQ(gebruik->Text2->toPlainText(), tekst);
+    gebruik->Text2->selectAll();
+    EXPECT_EQ(gebruik->Text2->textCursor().selectedText().size(), tekst.size());
+    EXPECT_EQ(gebruik->windowTitle(), QStringLiteral("   QUORIX - Uw partner in educatieve software"));
+    EXPECT_EQ(gebruik->cmdSluit->text(), QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"));
+}
+
+TEST_F(Run, TheAddressLabelsOpenTheMailProgramAndTheWebsite) {
+    programma.ToonSpel();
+    frmGebruik* gebruik = programma.ToonGebruik();
+    gebruik->resize(1068, 674);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(gebruik));
+    const Viewport& vp = gebruik->viewport();
+    const QPoint mail = vp.NaarPixels(gebruik::lblMail.plaats).center().toPoint();
+    const QPoint web = vp.NaarPixels(gebruik::lblURL.plaats).center().toPoint();
+    QTest::mouseMove(gebruik, mail);
+    EXPECT_EQ(gebruik->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseClick(gebruik, Qt::LeftButton, {}, mail);
+    QTest::mouseClick(gebruik, Qt::LeftButton, {}, web);
+    QTest::mouseClick(gebruik, Qt::LeftButton, {}, vp.NaarPixels(gebruik::lblEmail.label.plaats).center().toPoint());
+    EXPECT_EQ(d.links.links, (std::vector<QString>{
+                                 QStringLiteral("mailto:info@quorix.example?subject=Een bedenking, een vraagje, ... voor QUORIX."),
+                                 QStringLiteral("https://www.quorix.example/")}));
+    EXPECT_TRUE(gebruik->isVisible()) << "the agreement stays open";
+}
+
+TEST(Links, OnlyAPlainMailboxAndHttpAddressesAreOpened) {
+    const QString onderwerp = QStringLiteral("?subject=x");
+    struct Geval { const char* adres; bool goed; };
+    testing::internal::CaptureStderr();
+    for (const auto& g : {Geval{"info@quorix.example", true}, Geval{"juf.anne+kd@school-1.example.nl", true},
+                          Geval{"a@b.example?cc=x@y.example", false}, Geval{"a@b.example,c@d.example", false},
+                          Geval{"a@b.example\r\nBcc: x@y.example", false}, Geval{"a@b.example&body=x", false},
+                          Geval{"a b@c.example", false}, Geval{"", false}, Geval{"geen-adres", false},
+                          Geval{"a%40b@c.example", false}})
+        EXPECT_EQ(MailLink(QString::fromUtf8(g.adres), onderwerp).has_value(), g.goed) << g.adres;
+    for (const auto& g : {Geval{"https://www.quorix.example/", true}, Geval{"http://quorix.example/kd?x=1", true},
+                          Geval{"file:///etc/passwd", false}, Geval{"javascript:alert(1)", false},
+                          Geval{"ftp://quorix.example/", false}, Geval{"www.quorix.example", false},
+                          Geval{"https:///pad", false}, Geval{"", false}, Geval{"https://quorix.example/ x", false}})
+        EXPECT_EQ(WebLink(QString::fromUtf8(g.adres)).has_value(), g.goed) << g.adres;
+    const std::string fouten = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(fouten.begin(), fouten.end(), '\n'), 15) << "one line for each refusal: " << fouten;
+}
+
+class GeweigerdeLinks : public TijdelijkeMap {};
+
+TEST_F(GeweigerdeLinks, ARefusedSettingOpensNothing) {
+    Schrijf("Data/Instellingen.ini",
+            "[Contact]\r\nMail=a@b.example?bcc=c@d.example\r\nWebsiteGetoond=www.quorix.example\r\n"
+            "WebsiteAdres=file:///etc/passwd\r\n");
+    OpnameLinkOpener links;
+    frmGebruik gebruik(map, links);
+    testing::internal::CaptureStderr();
+    gebruik.lblMail_Click();
+    gebruik.lblURL_Click();
+    const std::string fouten = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(links.links.empty());
+    EXPECT_NE(fouten.find("file:///etc/passwd"), std::string::npos) << fouten;
+    EXPECT_NE(fouten.find("bcc=c@d.example"), std::string::npos) << fouten;
 }
 
 }  // namespace

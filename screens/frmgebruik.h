@@ -1,0 +1,43 @@
+#pragma once
+// The usage agreement: the maker's logo, mail and web address (a click opens them), and the
+// agreement to read. The agree button, or closing the window, brings the game back.
+#include "instellingen.h"
+#include "maximaalscherm.h"
+
+class QPlainTextEdit;
+class QPushButton;
+class LinkOpener;
+
+class frmGebruik : public MaximaalScherm {
+    Q_OBJECT
+public:
+    frmGebruik(const std::filesystem::path& programmaMap, LinkOpener& links);
+
+    void lblMail_Click();
+    void lblURL_Click();
+
+    QPlainTextEdit* Text2;
+    QPushButton* cmdSluit;
+    const Instellingen& instellingen() const { return instellingen_; }
+
+signals:
+    // The agreement was read: the game comes back and this screen goes.
+    void Akkoord();
+
+protected:
+    void Plaats() override;
+    void Teken(QPainter& p) override;
+    void closeEvent(QCloseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+
+private:
+    // 1 over the mail label, 2 over the web label, 0 elsewhere.
+    int LinkOnder(QPointF pixels) const;
+
+    Instellingen instellingen_;
+    LinkOpener& links_;
+    int ingedrukt_ = 0;
+    bool akkoord_ = false;
+};

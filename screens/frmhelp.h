@@ -1,0 +1,38 @@
+#pragma once
+// A help window: the help text rises over a blue-to-black gradient, one pixel every 100 ms.
+// "Sluiten" shows once the text has passed by completely. Each window scrolls on its own.
+#include <QPixmap>
+#include <QWidget>
+#include <filesystem>
+
+#include "helprol.h"
+
+class QPushButton;
+class QTimer;
+
+class frmHelp : public QWidget {
+    Q_OBJECT
+public:
+    // Over `boven` (the game screen) it stays in front of it, and goes when it goes.
+    explicit frmHelp(std::filesystem::path programmaMap, QWidget* boven = nullptr);
+
+    void Form_Load();
+    void tmrVeld_Timer();
+    const help::Helprol& Rol() const { return rol_; }
+
+    QPushButton* cmdEinde;
+    QTimer* tmrVeld;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void closeEvent(QCloseEvent*) override;
+
+private:
+    void TekenVerloop();
+
+    std::filesystem::path programmaMap_;
+    help::Helprol rol_;
+    QPixmap verloop_;        // the gradient, prepared once a pass at the screen's pixel ratio
+    bool leesbaar_ = true;   // the help text could be read and has lines
+    bool gestart_ = false;   // the first tick has drawn the text
+};

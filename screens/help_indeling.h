@@ -1,0 +1,16 @@
+#pragma once
+// The help window's layout, in twips.
+#include <cstdint>
+
+#include "twips.h"
+
+namespace helpscherm {
+
+inline constexpr const char* Caption = "   UITLEG  BIJ  KRIMBO  DRAVEL";
+inline constexpr TwipRect Venster{0, 0, 8415, 4920};   // the client area
+inline constexpr TwipRect Plek{3000, 2400, 0, 0};       // where the window stands
+inline constexpr TwipRect picEinde{0, 0, 8415, 4215};
+inline constexpr TwipRect cmdEinde{3720, 4320, 1215, 495};
+inline constexpr std::uint32_t Achtergrond = 0xE0E0E0;
+
+}  // namespace helpscherm

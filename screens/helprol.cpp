@@ -1,0 +1,69 @@
+#include "helprol.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+
+#include "tekstbestand.h"
+
+namespace help {
+
+QStringList SplitsRegels(const QString& tekst) {
+    static const QRegularExpression regeleinde(QStringLiteral("\r\n|\r|\n"));
+    QStringList regels = tekst.split(regeleinde);
+    // The end of the last line is no start of another.
+    if (!regels.isEmpty() && regels.back().isEmpty()) regels.removeLast();
+    if (regels.size() > MaxRegels) regels.resize(MaxRegels);
+    return regels;
+}
+
+std::optional<QStringList> LeesHelp(const std::filesystem::path& programmaMap) {
+    const auto tekst = LeesTekstbestand(programmaMap / "Data" / "Help.txt");
+    if (!tekst) return std::nullopt;
+    return SplitsRegels(*tekst);
+}
+
+namespace {
+// Nearest whole number, halves to even.
+int Rond(double x) { return static_cast<int>(std::nearbyint(x)); }
+}  // namespace
+
+std::uint32_t KleurVan(int y) {
+    if (y >= 245) return 0xFFFFFF;
+    if (y <= 30) return 0x000000;
+    const auto rg = static_cast<std::uint32_t>(std::min(255, Rond(y * 255.0 / 235)));
+    const auto b = static_cast<std::uint32_t>(std::min(255, Rond(y * 255.0 / 25)));
+    return rg << 16 | rg << 8 | b;
+}
+
+std::vector<std::pair<int, int>> Verloop(int hoogteTwips) {
+    std::vector<std::pair<int, int>> banden;
+    float blauw = 255;
+    const auto stap = static_cast<float>(-1275.0 / hoogteTwips);
+    for (int y = 0; y <= hoogteTwips; y += 5) {
+        banden.emplace_back(y, std::clamp(Rond(blauw), 0, 255));
+        blauw += stap;
+    }
+    return banden;
+}
+
+void Helprol::Laad(QStringList regels) {
+    regels_ = std::move(regels);
+    Verschuiving = Hoogte;
+}
+
+std::vector<Regelplek> Helprol::Zichtbaar(int lettergrootte) const {
+    // Only the lines whose box meets the picture: y + lettergrootte > 0 and y < Hoogte.
+    const int eerste = std::max(1, static_cast<int>(std::floor(double(-lettergrootte - Verschuiving) / Regelafstand)) + 1);
+    const int laatste = std::min(AantalRegels(), static_cast<int>(std::ceil(double(Hoogte - Verschuiving) / Regelafstand)));
+    std::vector<Regelplek> plekken;
+    for (int i = eerste; i <= laatste; ++i) {
+        const int y = Top(i);
+        if (y + lettergrootte > 0 && y < Hoogte) plekken.push_back({i, y, KleurVan(y)});
+    }
+    return plekken;
+}
+
+bool Helprol::EindeRonde() const { return AantalRegels() > 0 && Top(AantalRegels()) < LaatsteTop; }
+
+}  // namespace help

@@ -1,0 +1,168 @@
+// Guards the help window: the colour of a line by its height, the pass that ends when the
+// last line's top is at -26 and not -25, the lines read from Help.txt (CR, CR LF or LF, at
+// most 3000, Windows-1252 or UTF-8), only the lines inside the picture drawn, "Sluiten"
+// hidden in the first pass and shown after, at once when there is no text, windows that
+// scroll on their own and go back to their place, and a changed file seen at the next pass.
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "frmhelp.h"
+#include "helprol.h"
+#include "pixels.h"
+#include "tijdelijke_map.h"
+
+namespace {
+
+QStringList Regels(int n, const QString& voor = QStringLiteral("regel ")) {
+    QStringList regels;
+    for (int i = 1; i <= n; ++i) regels << voor + QString::number(i);
+    return regels;
+}
+
+TEST(Helprol, ALineTakesItsColourFromItsTop) {
+    struct Geval { int y; std::uint32_t kleur; };
+    for (const auto& g : {Geval{400, 0xFFFFFF}, Geval{245, 0xFFFFFF}, Geval{244, 0xFFFFFF}, Geval{235, 0xFFFFFF},
+                          Geval{234, 0xFEFEFF}, Geval{100, 0x6D6DFF}, Geval{31, 0x2222FF}, Geval{30, 0x000000},
+                          Geval{-40, 0x000000}})
+        EXPECT_EQ(help::KleurVan(g.y), g.kleur) << "y = " << g.y;
+}
+
+TEST(Helprol, APassEndsWhenTheLastLineIsAtMinus26) {
+    help::Helprol rol;
+    rol.Laad(Regels(5));
+    EXPECT_EQ(rol.Verschuiving, help::Hoogte) << "a pass starts below the bottom edge";
+    EXPECT_EQ(rol.Top(1), help::Hoogte + 18);
+    rol.Verschuiving = -25 - 5 * 18;
+    EXPECT_EQ(rol.Top(5), -25);
+    EXPECT_FALSE(rol.EindeRonde());
+    --rol.Verschuiving;
+    EXPECT_TRUE(rol.EindeRonde());
+    rol.Laad({});
+    rol.Verschuiving = -100000;
+    EXPECT_FALSE(rol.EindeRonde()) << "no text, no end";
+}
+
+TEST(Helprol, OnlyTheLinesInsideThePictureAreDrawn) {
+    help::Helprol rol;
+    rol.Laad(Regels(3000));
+    for (const int v : {281, 100, -18 * 1500, -18 * 2990, -18 * 3000 - 10}) {
+        rol.Verschuiving = v;
+        const auto plekken = rol.Zichtbaar(19);
+        EXPECT_LE(plekken.size(), 17u) << v;
+        for (const auto& p : plekken) {
+            EXPECT_GT(p.y + 19, 0);
+            EXPECT_LT(p.y, help::Hoogte);
+            EXPECT_EQ(p.kleur, help::KleurVan(p.y));
+        }
+        // Every line that meets the picture is there.
+        int verwacht = 0;
+        for (int i = 1; i <= 3000; ++i) verwacht += rol.Top(i) + 19 > 0 && rol.Top(i) < help::Hoogte;
+        EXPECT_EQ(static_cast<int>(plekken.size()), verwacht) << v;
+    }
+}
+
+TEST(Helprol, TheGradientRunsFromBlueToBlackInBandsOfFiveTwips) {
+    const auto banden = help::Verloop(4215);
+    ASSERT_EQ(banden.size(), 844u);
+    EXPECT_EQ(banden.front(), std::make_pair(0, 255));
+    EXPECT_EQ(banden.back(), std::make_pair(4215, 0));
+    for (std::size_t i = 1; i < banden.size(); ++i) EXPECT_LE(banden[i].second, banden[i - 1].second);
+}
+
+TEST(Helprol, LinesEndAtCrCrLfOrLfAndStopAt3000) {
+    EXPECT_EQ(help::SplitsRegels(QStringLiteral("a\r\nb\rc\nd\r\n")), (QStringList{"a", "b", "c", "d"}));
+    EXPECT_EQ(help::SplitsRegels(QStringLiteral("a\r\n\r\nb")), (QStringList{"a", "", "b"}));
+    EXPECT_TRUE(help::SplitsRegels(QString()).isEmpty());
+    for (const int n : {3000, 3001}) {
+        const QStringList regels = help::SplitsRegels(Regels(n).join(QStringLiteral("\r\n")));
+        EXPECT_EQ(regels.size(), 3000) << n;
+        EXPECT_EQ(regels.back(), QStringLiteral("regel 3000"));
+    }
+}
+
+class HelpVenster : public TijdelijkeMap {
+protected:
+    void SchrijfHelp(const std::string& inhoud) { Schrijf("Data/Help.txt", inhoud); }
+    // Runs ticks until the pass ends; how many it took.
+    static int TotEinde(frmHelp& venster) {
+        int tikken = 0;
+        while (!venster.cmdEinde->isVisible() && tikken < 100000) {
+            venster.tmrVeld_Timer();
+            ++tikken;
+        }
+        return tikken;
+    }
+};
+
+TEST_F(HelpVenster, SluitenShowsAfterTheFirstPassAndTheWindowGoesBackToItsPlace) {
+    SchrijfHelp("Hallo\r\nKRIMBO DRAVEL\r\n");
+    frmHelp venster(map);
+    venster.show();
+    EXPECT_EQ(venster.windowTitle(), QStringLiteral("   UITLEG  BIJ  KRIMBO  DRAVEL"));
+    EXPECT_EQ(venster.size(), QSize(561, 328));
+    EXPECT_EQ(venster.pos(), QPoint(200, 160));
+    EXPECT_EQ(venster.tmrVeld->interval(), 100);
+    EXPECT_TRUE(venster.tmrVeld->isActive());
+    EXPECT_FALSE(venster.cmdEinde->isVisible());
+    EXPECT_FALSE(venster.close()) << "no way out but Sluiten in the first pass";
+    venster.move(20, 30);
+    // From 281 + 18 * 2 down to -26 is 343 ticks; the last one ends the pass.
+    EXPECT_EQ(TotEinde(venster), 281 + 36 + 26 + 1);
+    EXPECT_TRUE(venster.cmdEinde->isVisible());
+    EXPECT_EQ(venster.pos(), QPoint(200, 160));
+    EXPECT_EQ(venster.Rol().Verschuiving, 280) << "the next pass has begun";
+    venster.tmrVeld_Timer();
+    EXPECT_TRUE(venster.cmdEinde->isVisible()) << "and stays";
+    QTest::mouseClick(venster.cmdEinde, Qt::LeftButton);
+    EXPECT_FALSE(venster.isVisible());
+    EXPECT_FALSE(venster.tmrVeld->isActive());
+}
+
+TEST_F(HelpVenster, WithoutTextSluitenShowsAtOnce) {
+    for (const char* inhoud : {static_cast<const char*>(nullptr), ""}) {
+        if (inhoud) SchrijfHelp(inhoud);
+        testing::internal::CaptureStderr();
+        frmHelp venster(map);
+        const std::string fouten = testing::internal::GetCapturedStderr();
+        venster.show();
+        EXPECT_TRUE(venster.cmdEinde->isVisible()) << (inhoud ? "empty" : "missing");
+        EXPECT_EQ(fouten.empty(), inhoud != nullptr) << fouten;
+    }
+}
+
+TEST_F(HelpVenster, TwoWindowsScrollOnTheirOwnAndAChangedFileShowsAtTheNextPass) {
+    SchrijfHelp("een\r\n");
+    frmHelp eerste(map), tweede(map);
+    for (int i = 0; i < 10; ++i) eerste.tmrVeld_Timer();
+    EXPECT_EQ(eerste.Rol().Verschuiving, 271);
+    EXPECT_EQ(tweede.Rol().Verschuiving, 281);
+    SchrijfHelp("twee\r\ndrie\r\n");
+    EXPECT_EQ(eerste.Rol().Regels(), QStringList{"een"}) << "read once a pass";
+    TotEinde(eerste);
+    EXPECT_EQ(eerste.Rol().Regels(), (QStringList{"twee", "drie"}));
+}
+
+TEST_F(HelpVenster, DutchLettersReadFromWindowsOrUtf8) {
+    for (const char* inhoud : {"\xE9\xE9n idee\xEBn ge\xEFnteresseerd\r\n", "\xC3\xA9\xC3\xA9n idee\xC3\xABn ge\xC3\xAFnteresseerd\r\n"}) {
+        SchrijfHelp(inhoud);
+        frmHelp venster(map);
+        EXPECT_EQ(venster.Rol().Regels(), QStringList{QStringLiteral("één ideeën geïnteresseerd")});
+    }
+}
+
+TEST_F(HelpVenster, ALineRisesInWhiteAndAWideOneIsCutOnBothSides) {
+    SchrijfHelp(std::string(200, 'W') + "\r\n");
+    frmHelp venster(map);
+    venster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&venster));
+    for (int i = 0; i < 60; ++i) venster.tmrVeld_Timer();   // the line's top is at 281 + 18 - 59 = 240
+    const QImage beeld = venster.grab().toImage();
+    const QRect links(0, 240, 20, 19), rechts(541, 240, 20, 19), midden(270, 240, 20, 19);
+    for (const QRect& r : {links, rechts, midden}) EXPECT_GT(Telling(beeld, r, Qt::white), 20) << r.x();
+    EXPECT_EQ(Telling(beeld, QRect(0, 0, 561, 200), Qt::white), 0) << "nothing else drawn";
+}
+
+}  // namespace
