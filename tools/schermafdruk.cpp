@@ -3,7 +3,9 @@
 // writes intro.png; at 808 x 584 (the design size) and 1920 x 1080 spel-<b>x<h>-spelen.png,
 // -slepen.png, -nagekeken.png and -muziek.png (a fresh round, a picture dragged over a bag,
 // the check with three objects in their right bags and one in a wrong bag, the tune panel
-// open with the music off); and einde-<b>x<h>.png, the thanks to a child called Tijl.
+// open with the music off); help.png, a help window halfway through its first pass;
+// gebruik-<b>x<h>.png, the usage agreement; and einde-<b>x<h>.png, the thanks to a child
+// called Tijl.
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -13,6 +15,8 @@
 #include <QTimer>
 
 #include "frmeinde.h"
+#include "frmgebruik.h"
+#include "frmhelp.h"
 #include "frmintro.h"
 #include "frmkrimbodravel.h"
 #include "indeling.h"
@@ -97,6 +101,23 @@ int main(int argc, char* argv[]) {
         scherm.grab().save(uit.filePath(naam + "muziek.png"));
         scherm.cmdMuziekKeuze_Click();
         scherm.setAttribute(Qt::WA_DeleteOnClose, false);
+    }
+
+    {
+        frmHelp help(ProgrammaMap());
+        help.tmrVeld->stop();
+        help.show();
+        for (int tik = 0; tik < 400; ++tik) help.tmrVeld_Timer();
+        QApplication::processEvents();
+        help.grab().save(uit.filePath(QStringLiteral("help.png")));
+    }
+
+    for (const QSize grootte : {QSize(808, 584), QSize(1920, 1080)}) {
+        frmGebruik gebruik(ProgrammaMap(), links);
+        gebruik.resize(grootte);
+        gebruik.show();
+        QApplication::processEvents();
+        gebruik.grab().save(uit.filePath(QStringLiteral("gebruik-%1x%2.png").arg(grootte.width()).arg(grootte.height())));
     }
 
     for (const QSize grootte : {QSize(808, 584), QSize(1920, 1080)}) {
