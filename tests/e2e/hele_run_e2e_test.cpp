@@ -2,7 +2,7 @@
 // events: the intro shows, the name prompt is answered, the first picture is dragged onto a
 // bag and lands there, the loudspeaker switches the music off, the tune panel opens and
 // closes with "O.K.", a help window opens and, after its first pass, closes with "Sluiten",
-// the agreement hides the game and its button brings it back, the close icon brings the
+// the agreement hides the game and its button (Alt+A) brings it back, the close icon brings the
 // thanks with the child's name, and the program ends by itself about 3.5 seconds later with
 // status 0. The program runs from a folder of its own whose help text is one line, so that a
 // pass takes half a minute.
@@ -24,7 +24,6 @@
 #include <unistd.h>
 
 #include "einde_indeling.h"
-#include "gebruik_indeling.h"
 #include "help_indeling.h"
 #include "indeling.h"
 #include "maximaalscherm.h"
@@ -319,8 +318,8 @@ TEST(EchtScherm, EenHeleRunVanIntroTotBedankt) {
     };
     EXPECT_TRUE(Wacht([&] { return !zichtbaar(id); }, 10s)) << "the game screen is hidden";
     std::this_thread::sleep_for(1s);
-    const Viewport gvp = Viewport::Passend(QSize(overeenkomst->b, overeenkomst->h), gebruik::Ontwerp);
-    ASSERT_TRUE(Voer(Klik(overeenkomst->id, gvp.NaarPixels(gebruik::cmdSluit).center().toPoint())));
+    // Its button's access key, Alt+A, as a parent at the keyboard would.
+    ASSERT_TRUE(Voer("xdotool windowactivate --sync " + overeenkomst->id + " key alt+a"));
     EXPECT_TRUE(Wacht([&] { return !zichtbaar(overeenkomst->id); }, 10s)) << "the agreement closes";
     const auto terug = GrootVenster();
     ASSERT_TRUE(terug) << "the game screen did not come back";
