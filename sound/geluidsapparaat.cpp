@@ -25,10 +25,17 @@ public:
         if (!stuk) return;   // not a WAV we can play: stay silent
         const int kanaal = Mix_PlayChannel(-1, stuk, 0);
         if (kanaal >= 0) {
-            while (Mix_Playing(kanaal)) SDL_Delay(1);
-            // The mixer is done once the last samples sit in the device's buffer; wait for
-            // that buffer too, so the blip has really sounded to its end.
-            SDL_Delay(BufferMs);
+            // A drop waits for its blip, but a long sound put in its place must not hold the
+            // game: it is cut off after half a second.
+            const Uint32 begin = SDL_GetTicks();
+            while (Mix_Playing(kanaal) && SDL_GetTicks() - begin < static_cast<Uint32>(MaxClipMs)) SDL_Delay(1);
+            if (Mix_Playing(kanaal)) {
+                Mix_HaltChannel(kanaal);
+            } else {
+                // The mixer is done once the last samples sit in the device's buffer; wait for
+                // that buffer too, so the blip has really sounded to its end.
+                SDL_Delay(BufferMs);
+            }
         }
         Mix_FreeChunk(stuk);
     }

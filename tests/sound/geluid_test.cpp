@@ -1,6 +1,7 @@
 // Guards the drop sound: the clip is exactly the file's bytes (a WAV ending in spaces stays
-// whole), anything unreadable gives the empty clip silently, and playing through SDL2_mixer
+// whole), anything unusable gives the empty clip with one line on stderr, and playing through SDL2_mixer
 // waits for the clip's end, sounds for real, and returns at once for an empty or broken clip.
+// A pipe, a file far too large or a long sound put in place of the blip never hold the game.
 // The music player: a started tune is heard and stop silences it, a missing tune leaves the
 // music stopped with one line that names it, and without a device the play state still
 // follows start and stop.
@@ -18,6 +19,7 @@
 #include <numbers>
 #include <thread>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "geluid.h"
@@ -79,6 +81,23 @@ TEST_F(LeesGeluidTest, UnreadableGivesTheEmptyClip) {
     EXPECT_EQ(LeesGeluid(map, "leeg.wav"), "");
 }
 
+TEST_F(LeesGeluidTest, OnlyAPlainFileOfADropSoundsSizeIsRead) {
+    // A pipe without a writer would hold the game before any window shows.
+    ASSERT_EQ(mkfifo((map / "Geluid" / "pijp.wav").c_str(), 0600), 0);
+    SchrijfGeluid("groot.wav", std::string(MaxClipBytes + 1, 'x'));
+    SchrijfGeluid("net.wav", std::string(MaxClipBytes, 'x'));
+    testing::internal::CaptureStderr();
+    for (int keer = 0; keer < 2; ++keer) {
+        EXPECT_EQ(LeesGeluid(map, "pijp.wav"), "");
+        EXPECT_EQ(LeesGeluid(map, "groot.wav"), "");
+        EXPECT_EQ(LeesGeluid(map, "net.wav").size(), MaxClipBytes);
+    }
+    const std::string fouten = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(fouten.begin(), fouten.end(), '\n'), 2) << "once a file: " << fouten;
+    EXPECT_NE(fouten.find("pijp.wav"), std::string::npos);
+    EXPECT_NE(fouten.find("groot.wav"), std::string::npos);
+}
+
 TEST_F(LeesGeluidTest, ReplacedFileIsReadAnew) {
     SchrijfGeluid("blip.wav", "een");
     EXPECT_EQ(LeesGeluid(map, "blip.wav"), "een");
@@ -113,6 +132,17 @@ TEST(Geluidsapparaat, PlayingARealClipSoundsAndWaitsForItsEnd) {
     for (std::size_t i = 0; i < ruw.size() / 2; ++i)
         if (std::abs(monsters[i]) > 3000) ++luid;
     EXPECT_GT(luid, 1000) << "the recording holds the tone";
+}
+
+TEST(Geluidsapparaat, ALongSoundPutInPlaceOfTheBlipIsCutOff) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Geluidsapparaat apparaat;
+    ASSERT_TRUE(apparaat.IsOpen());
+    const auto begin = std::chrono::steady_clock::now();
+    apparaat.Speler().Speel(SinusWav(10000));
+    const double duur = Seconden(std::chrono::steady_clock::now() - begin);
+    EXPECT_GE(duur, 0.45) << "it is heard for half a second";
+    EXPECT_LT(duur, 2.0) << "a drop never holds the game for the whole sound";
 }
 
 TEST(Geluidsapparaat, EmptyOrBrokenClipReturnsAtOnce) {
