@@ -1,28 +1,25 @@
 #include "instellingen.h"
 
+#include <QFile>
 #include <QSettings>
 
 #include "tekstbestand.h"
 
-namespace {
-
-// A key of the settings file, or the built-in value when the file lacks it.
-QString Waarde(const std::filesystem::path& ini, const char* sleutel) {
-    const QString naam = QStringLiteral("Contact/") + QLatin1String(sleutel);
-    const QString waarde =
-        QSettings(QString::fromStdString(ini.string()), QSettings::IniFormat).value(naam).toString();
-    if (!waarde.isEmpty()) return waarde;
-    return QSettings(QStringLiteral(":/data/Instellingen.ini"), QSettings::IniFormat).value(naam).toString();
-}
-
-}  // namespace
-
 Instellingen LeesInstellingen(const std::filesystem::path& programmaMap) {
     const auto data = programmaMap / "Data";
+    // Each file is read once, however many keys come from it.
+    const QSettings bestand(QFile::decodeName((data / "Instellingen.ini").c_str()), QSettings::IniFormat);
+    const QSettings ingebouwd(QStringLiteral(":/data/Instellingen.ini"), QSettings::IniFormat);
+    // A key of the settings file, or the built-in value when the file lacks it.
+    auto waarde = [&](const char* sleutel) {
+        const QString naam = QStringLiteral("Contact/") + QLatin1String(sleutel);
+        const QString gevonden = bestand.value(naam).toString();
+        return gevonden.isEmpty() ? ingebouwd.value(naam).toString() : gevonden;
+    };
     Instellingen i;
-    i.Mail = Waarde(data / "Instellingen.ini", "Mail");
-    i.WebsiteGetoond = Waarde(data / "Instellingen.ini", "WebsiteGetoond");
-    i.WebsiteAdres = Waarde(data / "Instellingen.ini", "WebsiteAdres");
+    i.Mail = waarde("Mail");
+    i.WebsiteGetoond = waarde("WebsiteGetoond");
+    i.WebsiteAdres = waarde("WebsiteAdres");
     auto overeenkomst = LeesTekstbestand(data / "Overeenkomst.txt");
     if (!overeenkomst || overeenkomst->isEmpty()) overeenkomst = LeesTekstbestand(":/data/Overeenkomst.txt");
     i.Overeenkomst = overeenkomst.value_or(QString());

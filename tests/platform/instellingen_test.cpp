@@ -58,4 +58,26 @@ TEST_F(InstellingenTest, WhatTheFileLacksComesFromTheBuiltInCopy) {
     EXPECT_TRUE(LeesInstellingen(map).Overeenkomst.startsWith(QStringLiteral("GEBRUIKSOVEREENKOMST")));
 }
 
+// What this process has read from files so far, in bytes.
+long GelezenBytes() {
+    std::ifstream io("/proc/self/io");
+    std::string sleutel;
+    long waarde = 0;
+    while (io >> sleutel >> waarde)
+        if (sleutel == "rchar:") return waarde;
+    return -1;
+}
+
+TEST_F(InstellingenTest, ABigSettingsFileIsReadOnce) {
+    std::string groot = "[Contact]\r\nMail=juf@school.example\r\n[Rommel]\r\n";
+    for (int i = 0; groot.size() < 10'000'000; ++i) groot += "sleutel" + std::to_string(i) + "=" + std::string(80, 'x') + "\r\n";
+    SchrijfData("Instellingen.ini", groot);
+    const long voor = GelezenBytes();
+    ASSERT_GE(voor, 0);
+    const Instellingen i = LeesInstellingen(map);
+    const long gelezen = GelezenBytes() - voor;
+    EXPECT_EQ(i.Mail, QStringLiteral("juf@school.example"));
+    EXPECT_LT(gelezen, static_cast<long>(groot.size()) * 3 / 2) << "read " << gelezen << " bytes of a " << groot.size() << "-byte file";
+}
+
 }  // namespace
