@@ -1,5 +1,7 @@
 // KRIMBO DRAVEL: a counting game for young children.
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
 #include <system_error>
 
 #include "diensten.h"
@@ -11,8 +13,30 @@
 #include "programmamap.h"
 #include "toeval.h"
 
+namespace {
+
+QtMessageHandler gewoon = nullptr;
+
+// While the window toolkit starts: without a screen to show on, say so in one plain line and
+// stop, instead of Qt's advice to reinstall.
+void BijHetStarten(QtMsgType soort, const QMessageLogContext& plek, const QString& tekst) {
+    if (soort == QtFatalMsg && tekst.contains(QLatin1String("platform plugin"))) {
+        std::fputs("krimbodravel: no screen was found to show the game on; start it from a desktop.\n", stderr);
+        std::_Exit(1);
+    }
+    if (plek.category && QLatin1String(plek.category).startsWith(QLatin1String("qt.qpa"))) return;
+    if (gewoon)
+        gewoon(soort, plek, tekst);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(tekst));
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+    gewoon = qInstallMessageHandler(BijHetStarten);
     QApplication app(argc, argv);
+    qInstallMessageHandler(gewoon);
     QApplication::setApplicationName(QStringLiteral("krimbodravel"));
     QApplication::setDesktopFileName(QStringLiteral("krimbodravel"));
     Geluidsapparaat geluid;

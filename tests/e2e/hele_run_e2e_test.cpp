@@ -356,4 +356,20 @@ TEST(EchtScherm, EenHeleRunVanIntroTotBedankt) {
     if (!::testing::Test::HasFailure()) fs::remove(foto);
 }
 
+TEST(GeenScherm, SaysSoInOneLineAndStops) {
+    const std::string spel = (fs::path(KD_PROGRAMMAMAP) / "krimbodravel").string();
+    for (const std::string omgeving : {"env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM", "env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=:4711"}) {
+        std::FILE* pijp = popen((omgeving + " " + spel + " 2>&1").c_str(), "r");
+        ASSERT_NE(pijp, nullptr);
+        std::string uit;
+        std::array<char, 256> stuk{};
+        while (std::fgets(stuk.data(), stuk.size(), pijp)) uit += stuk.data();
+        const int status = pclose(pijp);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << omgeving << ": status " << status;
+        EXPECT_NE(uit.find("no screen was found"), std::string::npos) << uit;
+        EXPECT_EQ(uit.find("einstall"), std::string::npos) << "no advice to reinstall: " << uit;
+        EXPECT_EQ(std::count(uit.begin(), uit.end(), '\n'), 1) << uit;
+    }
+}
+
 }  // namespace
