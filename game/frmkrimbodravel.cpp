@@ -1,5 +1,6 @@
 #include "frmkrimbodravel.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -42,6 +43,8 @@ frmKrimboDravel::frmKrimboDravel(const Diensten& diensten, frmMuziek& muziek, QW
         Form_Load();
         update();
     });
+    cmdControleer->installEventFilter(this);
+    cmdVolgende->installEventFilter(this);
 
     const std::array<std::pair<const char*, const char*>, 5> iconen{{
         {"info", "Over QUORIX"},
@@ -100,6 +103,13 @@ void frmKrimboDravel::Form_Load() {
 
 void frmKrimboDravel::ToonKnoppen() {
     const bool volgendeHadFocus = cmdVolgende->hasFocus();
+    for (QPushButton* knop : {cmdControleer, cmdVolgende}) {
+        const bool wordtGetoond = knop == cmdControleer ? ronde_.cmdControleer.Visible : ronde_.cmdVolgende.Visible;
+        if (wordtGetoond && knop->isHidden()) {
+            bewaakt_ = knop;
+            verschenen_.start();
+        }
+    }
     cmdControleer->setVisible(ronde_.cmdControleer.Visible);
     cmdControleer->setEnabled(ronde_.cmdControleer.Enabled);
     cmdVolgende->setVisible(ronde_.cmdVolgende.Visible);
@@ -144,6 +154,21 @@ void frmKrimboDravel::cmdMuziekKeuze_Click() {
     MuziekAanUit(muziek_);
     SpeelKeuze(muziek_);
     ToonMuziek();
+}
+
+bool frmKrimboDravel::eventFilter(QObject* knop, QEvent* e) {
+    if (knop != bewaakt_ || !verschenen_.isValid() || verschenen_.elapsed() >= QApplication::doubleClickInterval())
+        return false;
+    switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            return true;   // the rest of the click that made it appear
+        default:
+            return false;
+    }
 }
 
 void frmKrimboDravel::closeEvent(QCloseEvent* e) {

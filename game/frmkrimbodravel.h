@@ -2,7 +2,9 @@
 // The game screen: shows the round, hands the child's presses, drags and drops to it, plays
 // the blip at every drop, turns its title and holds the music icons and the tune panel.
 // Everything is placed through one viewport that scales the design to the window.
+#include <QElapsedTimer>
 #include <QPointF>
+#include <QPointer>
 #include <array>
 
 #include "diensten.h"
@@ -52,6 +54,7 @@ protected:
     void Plaats() override;
     void Teken(QPainter& p) override;
     void closeEvent(QCloseEvent*) override;
+    bool eventFilter(QObject* knop, QEvent* e) override;
     void mousePressEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
@@ -66,6 +69,10 @@ private:
 
     Ronde ronde_;
     frmMuziek& muziek_;
+    // A button that has just appeared where the child clicked: it ignores the rest of that
+    // double click (or the second press of a key) for the double-click interval.
+    QPointer<QPushButton> bewaakt_;
+    QElapsedTimer verschenen_;
     bool gesloten_ = false;
 
     // The drag: which object, where it was grasped (design offset from its corner), where

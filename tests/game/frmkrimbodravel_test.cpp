@@ -113,12 +113,33 @@ TEST_P(SpelschermTest, AFullRoundScoresTenAndEnterDealsTheNext) {
     EXPECT_TRUE(scherm.cmdVolgende->hasFocus());
 
     const std::string oudeTitel = ronde().Titel;
+    QTest::qWait(QApplication::doubleClickInterval() + 50);   // a deliberate press, not the rest of the click
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_TRUE(scherm.cmdControleer->isVisible());
     EXPECT_TRUE(scherm.cmdVolgende->isHidden());
     EXPECT_FALSE(scherm.cmdControleer->hasFocus()) << "a second Enter must not check the new round";
     EXPECT_EQ(ronde().Score, 0);
     for (const auto& v : ronde().imgVoorwerp) EXPECT_TRUE(v.Visible);
+}
+
+TEST_P(SpelschermTest, ADoubleClickOnJuistKeepsTheScoreInSight) {
+    for (int i = 0; i < 5; ++i) Sleep(i, JuisteZak(i));
+    // "Nog eens" appears under the pointer: the second click of a double click, or Enter
+    // pressed twice, must not deal the next round before the child saw the score.
+    QTest::mouseClick(scherm.cmdControleer, Qt::LeftButton);
+    QTest::mouseDClick(scherm.cmdVolgende, Qt::LeftButton);   // the rest of the double click lands on it
+    QTest::keyClick(scherm.cmdVolgende, Qt::Key_Return);
+    EXPECT_EQ(ronde().lblScore.Caption, "10");
+    EXPECT_TRUE(ronde().lblScore.Visible);
+    ASSERT_TRUE(scherm.cmdVolgende->isVisible());
+
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QTest::mouseClick(scherm.cmdVolgende, Qt::LeftButton);
+    EXPECT_TRUE(scherm.cmdControleer->isVisible()) << "a deliberate click deals the next round";
+    // And "Juist ?", back in its place, ignores the rest of that click in turn.
+    QTest::mouseClick(scherm.cmdControleer, Qt::LeftButton);
+    EXPECT_TRUE(scherm.cmdControleer->isVisible());
+    EXPECT_FALSE(ronde().lbl1.Visible) << "the new round is not checked";
 }
 
 TEST_P(SpelschermTest, ADropAfterTheCheckFillsAHiddenSlot) {
