@@ -13,7 +13,8 @@ class QPainter;
 class Beeldcache {
 public:
     // The picture of `pad` scaled to `plek` (device-independent pixels) at the device pixel
-    // ratio `dpr`; a null pixmap when the file cannot be read.
+    // ratio `dpr`; a card with a red cross when the file cannot be shown (said once on
+    // stderr), and nothing for the empty path.
     const QPixmap& Geschaald(const std::filesystem::path& pad, QSize plek, qreal dpr);
     // Draws the picture stretched to `doel`, sharp at the painter's device pixel ratio. The
     // size is rounded, not the corners, so a picture keeps one size wherever it is drawn.

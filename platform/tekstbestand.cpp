@@ -1,6 +1,6 @@
 #include "tekstbestand.h"
 
-#include <QFile>
+#include "bestand.h"
 #include <QStringDecoder>
 
 QString VanWindows1252(QByteArrayView bytes) {
@@ -10,10 +10,10 @@ QString VanWindows1252(QByteArrayView bytes) {
 }
 
 std::optional<QString> LeesTekstbestand(const std::filesystem::path& pad) {
-    QFile bestand(QFile::decodeName(pad.c_str()));
-    if (!bestand.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray bytes = bestand.readAll();
-    if (bestand.error() != QFileDevice::NoError) return std::nullopt;
+    // A text of the game is a few hundred kilobytes at most; 64 MB is surely no text of ours.
+    const auto gelezen = LeesBestand(pad, 64u * 1024 * 1024);
+    if (!gelezen) return std::nullopt;
+    const QByteArray& bytes = *gelezen;
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString tekst = utf8.decode(bytes);
     if (!utf8.hasError()) return tekst;

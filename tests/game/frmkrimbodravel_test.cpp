@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QImage>
 #include <QPointingDevice>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <fstream>
 
 #include "frmkrimbodravel.h"
 #include "indeling.h"
@@ -287,14 +289,58 @@ TEST_F(Tekenvolgorde, LabelsAndDroppedPicturesLieOverTheBagsAndTheInstructionBeh
         << "the right picture shows in its bag after the check";
 }
 
-TEST_F(Tekenvolgorde, WithoutBagPicturesTheInstructionShows) {
+TEST_F(Tekenvolgorde, MissingPicturesShowACrossedCardAndAreNamedOnce) {
     for (const char* zak : {"zak1.gif", "zak2.gif", "zak3.gif"}) fs::remove(map / "Beeld" / zak);
+    std::ofstream(map / "Beeld" / "7bloem.gif", std::ios::binary) << "kapot";   // object 0 of this deal
+    testing::internal::CaptureStderr();
     frmKrimboDravel scherm(d.diensten, muziek);
     scherm.resize(1212, 876);
     scherm.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&scherm));
+    scherm.repaint();
     const QImage beeld = scherm.grab().toImage();
-    EXPECT_GT(Telling(beeld, scherm.viewport().NaarPixels(indeling::Label5.plaats).toRect(), Kleur(indeling::DonkerBlauw)), 50);
+    const std::string fouten = testing::internal::GetCapturedStderr();
+    const Viewport& vp = scherm.viewport();
+    const QColor rood(200, 0, 0);
+    for (std::size_t z = 0; z < 3; ++z) {
+        EXPECT_GT(Telling(beeld, vp.NaarPixels(indeling::img[z]).toRect(), rood), 200) << "bag " << z + 1;
+        EXPECT_GT(Telling(beeld, vp.NaarPixels(indeling::lblGetal[z].plaats).toRect(), Kleur(indeling::Geel)), 20)
+            << "its count still shows";
+    }
+    EXPECT_GT(Telling(beeld, vp.NaarPixels(indeling::imgVoorwerp[0]).toRect(), rood), 100) << "a broken object picture";
+    int plaatjes = 0;
+    for (auto plek = fouten.find("the picture"); plek != std::string::npos; plek = fouten.find("the picture", plek + 1)) ++plaatjes;
+    EXPECT_EQ(plaatjes, 4) << "three bags and one object, once each: " << fouten;
+}
+
+TEST(Programmamap, AFolderNameThatIsNotUtf8StillShowsThePictures) {
+    // "café" written in Latin-1, as an older machine or a USB stick may name it.
+    const fs::path map = fs::temp_directory_path() / ("kd-caf\xE9-" + std::to_string(::getpid()));
+    fs::create_directories(map / "Beeld");
+    auto vlak = [&](const std::string& naam, Qt::GlobalColor kleur) {
+        QImage beeld(40, 40, QImage::Format_RGB32);
+        beeld.fill(kleur);
+        QByteArray png;
+        QBuffer buffer(&png);
+        ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && beeld.save(&buffer, "PNG"));
+        std::ofstream(map / "Beeld" / naam, std::ios::binary).write(png.constData(), png.size());
+    };
+    for (const char* zak : {"zak1.gif", "zak2.gif", "zak3.gif"}) vlak(zak, Qt::darkGreen);
+    for (int n = 1; n <= 10; ++n)
+        for (const char* soort : {"boom", "appel", "cd", "huis", "boek", "zon", "bloem", "auto"})
+            vlak(std::to_string(n) + soort + ".gif", Qt::magenta);
+    {
+        TestDiensten d{map};
+        frmMuziek muziek{d.media, "/tmp/kd-huidig"};
+        frmKrimboDravel scherm(d.diensten, muziek);
+        scherm.resize(1212, 876);
+        scherm.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&scherm));
+        const QImage beeld = scherm.grab().toImage();
+        const QRect object = scherm.viewport().NaarPixels(indeling::imgVoorwerp[0]).toRect().adjusted(2, 2, -2, -2);
+        EXPECT_EQ(Telling(beeld, object, QColor(Qt::magenta)), object.width() * object.height());
+    }
+    fs::remove_all(map);
 }
 
 // The music icons and the tune panel, clicked as a child clicks them.

@@ -139,17 +139,29 @@ TEST_F(BeeldcacheTest, APictureKeepsOneSizeWhereverItIsDrawn) {
     EXPECT_EQ(Telling(doek, QRect(56, 32, 38, 18), Qt::red), 38 * 18) << "drawn where it was asked";
 }
 
-TEST_F(BeeldcacheTest, AMissingOrBrokenFileGivesNothingToDraw) {
+TEST_F(BeeldcacheTest, APictureThatCannotBeShownIsACrossedCardAndSaidOnce) {
     Schrijf("kapot.gif", "GIF89a en verder niets");
-    for (const char* naam : {"weg.gif", "kapot.gif", ""}) {
-        EXPECT_TRUE(cache.Geschaald(naam[0] ? map / naam : std::filesystem::path(), QSize(40, 20), 1.0).isNull()) << naam;
+    // A GIF that claims to be 60000 pixels square.
+    Schrijf("reus.gif", std::string("GIF89a\x60\xEA\x60\xEA\x00\x00\x00;", 14));
+    Schrijf("leeg.gif", "");
+    testing::internal::CaptureStderr();
+    for (int keer = 0; keer < 3; ++keer) {
+        for (const char* naam : {"weg.gif", "kapot.gif", "reus.gif", "leeg.gif"}) {
+            QImage doek(50, 50, QImage::Format_RGB32);
+            doek.fill(Qt::gray);
+            QPainter p(&doek);
+            cache.Teken(p, map / naam, QRectF(0, 0, 50, 50));
+            p.end();
+            EXPECT_GT(Telling(doek, doek.rect(), Qt::white), 1000) << naam << ": a card, plain to see";
+            EXPECT_GT(Telling(doek, doek.rect(), QColor(200, 0, 0)), 100) << naam << ": with a red cross";
+        }
+        cache.Wis();   // as every new round does
     }
-    QImage doek(50, 50, QImage::Format_RGB32);
-    doek.fill(Qt::white);
-    QPainter p(&doek);
-    cache.Teken(p, map / "weg.gif", QRectF(0, 0, 50, 50));
-    p.end();
-    EXPECT_EQ(Telling(doek, doek.rect(), Qt::white), 2500);
+    const std::string fouten = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(fouten.begin(), fouten.end(), '\n'), 4) << "once a file: " << fouten;
+    for (const char* naam : {"weg.gif", "kapot.gif", "reus.gif", "leeg.gif"}) EXPECT_NE(fouten.find(naam), std::string::npos);
+    // No path is no picture: nothing is drawn and nothing said.
+    EXPECT_TRUE(cache.Geschaald(std::filesystem::path(), QSize(40, 20), 1.0).isNull());
 }
 
 }  // namespace
