@@ -12,6 +12,7 @@
 #include "programma.h"
 #include "programmamap.h"
 #include "toeval.h"
+#include "vensterwacht.h"
 
 namespace {
 
@@ -47,6 +48,9 @@ int main(int argc, char* argv[]) {
     const Diensten diensten{ProgrammaMap(), std::filesystem::current_path(fout), toeval, geluid.Speler(),
                             geluid.Muziekspeler(), naamVraag, links};
     Programma programma(diensten);
+    // A window destroyed from outside: when none is left, the run ends as at its end.
+    Vensterwacht wacht([&programma] { programma.Beeindig(); });
+    app.installNativeEventFilter(&wacht);
     // The intro first; the sound device opens once it is on the screen.
     QObject::connect(programma.ToonIntro(), &frmIntro::Getoond, [&geluid] { geluid.Open(); });
     return QApplication::exec();

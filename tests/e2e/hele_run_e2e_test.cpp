@@ -356,6 +356,35 @@ TEST(EchtScherm, EenHeleRunVanIntroTotBedankt) {
     if (!::testing::Test::HasFailure()) fs::remove(foto);
 }
 
+TEST(EchtScherm, EenVensterDatVanBuitenVerdwijntBeeindigtHetSpel) {
+    std::optional<Proces> x;
+    const auto scherm = StartScherm(x);
+    ASSERT_TRUE(scherm) << "Xvfb did not start";
+    setenv("DISPLAY", scherm->c_str(), 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    unsetenv("QT_QPA_PLATFORM");
+    ASSERT_TRUE(Wacht([] { return Voer("xdotool getdisplaygeometry"); }, 20s)) << "Xvfb does not answer";
+    Proces wm({"openbox"});
+    std::this_thread::sleep_for(500ms);
+    Proces spel({(fs::path(KD_PROGRAMMAMAP) / "krimbodravel").string()}, KD_PROGRAMMAMAP);
+    const auto vraag = Wacht(
+        []() -> std::optional<std::string> {
+            auto uit = Voer("xdotool search --onlyvisible --name 'JE NAAM IS'");
+            if (!uit || uit->empty()) return std::nullopt;
+            return uit->substr(0, uit->find('\n'));
+        },
+        30s);
+    ASSERT_TRUE(vraag) << "the name prompt did not appear";
+    ASSERT_TRUE(Voer("xdotool windowactivate --sync " + *vraag + " type --delay 30 Tijl"));
+    ASSERT_TRUE(Voer("xdotool key Return"));
+    const auto venster = GrootVenster();
+    ASSERT_TRUE(venster) << "the game window did not appear";
+    // Destroyed by another program, without asking the game.
+    ASSERT_TRUE(Voer("xdotool windowclose " + venster->id));
+    EXPECT_TRUE(Wacht([&] { return !spel.Loopt(); }, 10s)) << "the game ends when its last window is gone";
+    EXPECT_EQ(spel.Status(), 0);
+}
+
 TEST(GeenScherm, SaysSoInOneLineAndStops) {
     const std::string spel = (fs::path(KD_PROGRAMMAMAP) / "krimbodravel").string();
     for (const std::string omgeving : {"env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM", "env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=:4711"}) {
