@@ -1,12 +1,17 @@
-// How fast the game screen answers a child: painting the whole screen at 1920 x 1080, and a
-// drop from the release of the mouse to the repainted screen (without the blip's own length).
+// How fast the game screen answers a child, at 1920 x 1080 and 3840 x 2160: one frame of a
+// drag (the copy moves a few pixels under the pointer) and a drop until the screen is
+// repainted (without the blip's own length), each beside a floor measured in the same run: a
+// bare widget of the same size painting one window-sized picture. Medians and 95th
+// percentiles over 300 single frames.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QImage>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
+#include <vector>
 
 #include "frmkrimbodravel.h"
 #include "indeling.h"
@@ -30,39 +35,87 @@ struct Scherm {
         scherm.show();
         QApplication::processEvents();
     }
+    QPoint Midden(const TwipRect& r) const { return scherm.viewport().NaarPixels(r).center().toPoint(); }
 };
 
-void HeelSchermTekenen(benchmark::State& state) {
-    Scherm s(QSize(1920, 1080));
-    QImage doek(s.scherm.size(), QImage::Format_ARGB32_Premultiplied);
+class Vloer : public QWidget {
+public:
+    explicit Vloer(QSize grootte) : beeld_(grootte) {
+        beeld_.fill(QColor(224, 224, 224));
+        resize(grootte);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        show();
+        QApplication::processEvents();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).drawPixmap(0, 0, beeld_); }
+
+private:
+    QPixmap beeld_;
+};
+
+QSize Grootte(const benchmark::State& state) { return {static_cast<int>(state.range(0)), static_cast<int>(state.range(1))}; }
+
+void VloerFrame(benchmark::State& state) {
+    Vloer vloer(Grootte(state));
     for (auto _ : state) {
-        s.scherm.render(&doek);
-        benchmark::DoNotOptimize(doek.bits());
+        vloer.update();
+        QApplication::processEvents();
     }
 }
-BENCHMARK(HeelSchermTekenen)->Unit(benchmark::kMillisecond);
+
+void SleepFrame(benchmark::State& state) {
+    Scherm s(Grootte(state));
+    // Grasp the middle picture and move along the column of pictures, over no bag.
+    const QPoint van = s.Midden(indeling::imgVoorwerp[2]);
+    QTest::mousePress(&s.scherm, Qt::LeftButton, {}, van);
+    QApplication::processEvents();
+    int stap = 0;
+    for (auto _ : state) {
+        const int dy = (stap++ % 40) - 20;
+        QTest::mouseMove(&s.scherm, van + QPoint(0, dy * 3));
+        QApplication::processEvents();
+    }
+    QTest::mouseRelease(&s.scherm, Qt::LeftButton, {}, van);
+}
 
 void LoslatenTotHertekend(benchmark::State& state) {
-    Scherm s(QSize(1920, 1080));
+    Scherm s(Grootte(state));
     auto& scherm = s.scherm;
     int volgende = 0;
-    const QPoint zak = scherm.viewport().NaarPixels(indeling::lblZak[1]).center().toPoint();
+    const QPoint zak = s.Midden(indeling::lblZak[1]);
     for (auto _ : state) {
         state.PauseTiming();
-        if (volgende == 5) {   // all five dropped: deal a new round
+        if (volgende == 5) {   // all five dropped: deal a new round and show it before timing on
             scherm.cmdControleer->click();
             scherm.cmdVolgende->click();
+            scherm.repaint();
             volgende = 0;
         }
-        const QPoint object = scherm.viewport().NaarPixels(indeling::imgVoorwerp[static_cast<std::size_t>(volgende++)]).center().toPoint();
-        QTest::mousePress(&scherm, Qt::LeftButton, {}, object);
+        QTest::mousePress(&scherm, Qt::LeftButton, {}, s.Midden(indeling::imgVoorwerp[static_cast<std::size_t>(volgende++)]));
         QTest::mouseMove(&scherm, zak);
+        QApplication::processEvents();
         state.ResumeTiming();
         QTest::mouseRelease(&scherm, Qt::LeftButton, {}, zak);
-        scherm.repaint();
+        QApplication::processEvents();
     }
 }
-BENCHMARK(LoslatenTotHertekend)->Unit(benchmark::kMillisecond);
+
+double P95(const std::vector<double>& v) {
+    std::vector<double> s(v);
+    std::sort(s.begin(), s.end());
+    return s[static_cast<std::size_t>(0.95 * static_cast<double>(s.size() - 1))];
+}
+
+void Maten(benchmark::internal::Benchmark* b) {
+    b->Args({1920, 1080})->Args({3840, 2160})->Iterations(1)->Repetitions(300)->ComputeStatistics("p95", P95)
+        ->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+}
+
+BENCHMARK(VloerFrame)->Apply(Maten);
+BENCHMARK(SleepFrame)->Apply(Maten);
+BENCHMARK(LoslatenTotHertekend)->Apply(Maten);
 
 }  // namespace
 

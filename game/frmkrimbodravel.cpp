@@ -37,11 +37,11 @@ frmKrimboDravel::frmKrimboDravel(const Diensten& diensten, frmMuziek& muziek, QW
     connect(cmdControleer, &QPushButton::clicked, this, [this] {
         ronde_.cmdControleer_Click();
         ToonKnoppen();
-        update();
+        Vernieuw();
     });
     connect(cmdVolgende, &QPushButton::clicked, this, [this] {
         Form_Load();
-        update();
+        Vernieuw();
     });
     cmdControleer->installEventFilter(this);
     cmdVolgende->installEventFilter(this);
@@ -73,11 +73,11 @@ frmKrimboDravel::frmKrimboDravel(const Diensten& diensten, frmMuziek& muziek, QW
     terugglijden_->setEasingCurve(QEasingCurve::OutCubic);
     connect(terugglijden_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
         terugPlaats_ = v.toPointF();
-        update();
+        VerplaatsKopie();
     });
     connect(terugglijden_, &QVariantAnimation::finished, this, [this] {
         terugIndex_ = -1;
-        update();
+        VerplaatsKopie();
     });
 
     tmrTitel = new QTimer(this);
@@ -95,6 +95,7 @@ frmKrimboDravel::~frmKrimboDravel() = default;
 
 void frmKrimboDravel::Form_Load() {
     StopSleep();
+    stilVuil_ = rect();
     // Every round reads its pictures anew, so a picture replaced on disk shows next round.
     beelden_.Wis();
     ronde_.Form_Load();
@@ -192,6 +193,69 @@ void frmKrimboDravel::Plaats() {
     for (std::size_t i = 0; i < pictogrammen.size(); ++i)
         pictogrammen[i]->setGeometry(vp.NaarPixels(Pictogrammen[i]).toAlignedRect());
     fraMuziek->Plaats(vp);
+    Vernieuw();
+}
+
+void frmKrimboDravel::Vernieuw() {
+    stilVuil_ = rect();
+    update();
+}
+
+void frmKrimboDravel::Vernieuw(const TwipRect& deel) {
+    const QRect vlak = viewport().NaarPixels(deel).toAlignedRect().adjusted(-4, -4, 4, 4);
+    stilVuil_ += vlak;
+    update(vlak);
+}
+
+QRect frmKrimboDravel::KopieVlak() const {
+    const int index = sleepIndex_ >= 0 ? sleepIndex_ : terugIndex_;
+    if (index < 0) return {};
+    const Viewport& vp = viewport();
+    const TwipRect& object = imgVoorwerp[static_cast<std::size_t>(index)];
+    const QPointF hoek = sleepIndex_ >= 0 ? wijzer_ - greep_ : terugPlaats_;
+    const QRectF vlak(vp.NaarPixels(hoek.x(), hoek.y()), QSizeF(object.b, object.h) * vp.K());
+    return vlak.toAlignedRect().adjusted(-2, -2, 2, 2);
+}
+
+void frmKrimboDravel::VerplaatsKopie() {
+    // Only where the copy was and where it is now.
+    const QRect nieuw = KopieVlak();
+    update(kopieVlak_.united(nieuw));
+    kopieVlak_ = nieuw;
+}
+
+void frmKrimboDravel::paintEvent(QPaintEvent* e) {
+    const qreal dpr = devicePixelRatioF();
+    if (stil_.size() != size() * dpr || stil_.devicePixelRatio() != dpr) {
+        stil_ = QPixmap(size() * dpr);
+        stil_.setDevicePixelRatio(dpr);
+        stilVuil_ = rect();
+    }
+    if (!stilVuil_.isEmpty()) {
+        // Drawn anew only where something changed.
+        QPainter p(&stil_);
+        p.setClipRegion(stilVuil_);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillRect(stilVuil_.boundingRect(), Kleur(Schermgrijs));
+        Teken(p);
+        stilVuil_ = QRegion();
+    }
+    QPainter p(this);
+    const QRect vlak = e->rect();
+    p.drawPixmap(vlak, stil_, QRectF(QPointF(vlak.topLeft()) * dpr, QSizeF(vlak.size()) * dpr));
+
+    // The picture in the child's hand, over everything, half transparent.
+    const int index = sleepIndex_ >= 0 ? sleepIndex_ : terugIndex_;
+    if (index >= 0) {
+        const Viewport& vp = viewport();
+        const TwipRect& object = imgVoorwerp[static_cast<std::size_t>(index)];
+        const QPointF hoek = sleepIndex_ >= 0 ? wijzer_ - greep_ : terugPlaats_;
+        p.setOpacity(0.6);
+        beelden_.Teken(p, ronde_.imgVoorwerp[static_cast<std::size_t>(index)].Picture,
+                       QRectF(vp.NaarPixels(hoek.x(), hoek.y()), QSizeF(object.b, object.h) * vp.K()));
+    }
+    kopieVlak_ = KopieVlak();
 }
 
 void frmKrimboDravel::TekenPlaatje(QPainter& p, const Plaatje& plaatje, const TwipRect& plaats) {
@@ -246,17 +310,6 @@ void frmKrimboDravel::Teken(QPainter& p) {
     TekenOplichten(p, 2);
     TekenOplichten(p, 3);
     for (std::size_t z = 0; z < 3; ++z) label(zak[z].lblGetalb, lblGetalb[z]);
-
-    // The picture in the child's hand, over everything, half transparent.
-    const int index = sleepIndex_ >= 0 ? sleepIndex_ : terugIndex_;
-    if (index >= 0) {
-        const TwipRect& object = imgVoorwerp[static_cast<std::size_t>(index)];
-        const QPointF hoek = sleepIndex_ >= 0 ? wijzer_ - greep_ : terugPlaats_;
-        p.setOpacity(0.6);
-        beelden_.Teken(p, r.imgVoorwerp[static_cast<std::size_t>(index)].Picture,
-                       QRectF(vp.NaarPixels(hoek.x(), hoek.y()), QSizeF(object.b, object.h) * vp.K()));
-        p.setOpacity(1);
-    }
 }
 
 int frmKrimboDravel::ZakOnder(QPointF twips) {
@@ -284,9 +337,10 @@ void frmKrimboDravel::mousePressEvent(QMouseEvent* e) {
     sleepIndex_ = i;
     wijzer_ = twips;
     greep_ = twips - QPointF(imgVoorwerp[static_cast<std::size_t>(i)].x, imgVoorwerp[static_cast<std::size_t>(i)].y);
+    if (oplichtZak_ != 0) Vernieuw(lblZak[static_cast<std::size_t>(oplichtZak_ - 1)]);
     oplichtZak_ = 0;
     setCursor(Qt::ClosedHandCursor);
-    update();
+    VerplaatsKopie();
 }
 
 void frmKrimboDravel::mouseMoveEvent(QMouseEvent* e) {
@@ -297,8 +351,14 @@ void frmKrimboDravel::mouseMoveEvent(QMouseEvent* e) {
         return;
     }
     wijzer_ = twips;
-    oplichtZak_ = ZakOnder(wijzer_);
-    update();
+    const int zak = ZakOnder(wijzer_);
+    if (zak != oplichtZak_) {
+        // The bag under the copy lights up, the one it left goes out.
+        for (const int z : {oplichtZak_, zak})
+            if (z > 0) Vernieuw(lblZak[static_cast<std::size_t>(z - 1)]);
+        oplichtZak_ = zak;
+    }
+    VerplaatsKopie();
 }
 
 void frmKrimboDravel::mouseReleaseEvent(QMouseEvent* e) {
@@ -306,9 +366,14 @@ void frmKrimboDravel::mouseReleaseEvent(QMouseEvent* e) {
     wijzer_ = viewport().NaarTwips(e->position());
     const int zak = ZakOnder(wijzer_);
     if (zak > 0) {
+        const int index = sleepIndex_;
         oplichtZak_ = zak;
         ronde_.lblZak_DragDrop(zak);   // plays the blip, then lays the picture in the bag
         StopSleep();
+        // The picture left its place; the bag shows its tally and slot.
+        Vernieuw(imgVoorwerp[static_cast<std::size_t>(index)]);
+        Vernieuw(lblZak[static_cast<std::size_t>(zak - 1)]);
+        VerplaatsKopie();
     } else {
         const TwipRect& object = imgVoorwerp[static_cast<std::size_t>(sleepIndex_)];
         terugIndex_ = sleepIndex_;
@@ -318,11 +383,11 @@ void frmKrimboDravel::mouseReleaseEvent(QMouseEvent* e) {
         terugglijden_->setEndValue(QPointF(object.x, object.y));
         terugglijden_->start();
     }
-    update();
 }
 
 void frmKrimboDravel::StopSleep() {
     sleepIndex_ = -1;
+    if (oplichtZak_ != 0) Vernieuw(lblZak[static_cast<std::size_t>(oplichtZak_ - 1)]);
     oplichtZak_ = 0;
     setCursor(Qt::ArrowCursor);
 }

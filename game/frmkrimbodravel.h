@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QPointF>
 #include <QPointer>
+#include <QRegion>
 #include <array>
 
 #include "diensten.h"
@@ -53,6 +54,7 @@ signals:
 protected:
     void Plaats() override;
     void Teken(QPainter& p) override;
+    void paintEvent(QPaintEvent*) override;
     void closeEvent(QCloseEvent*) override;
     bool eventFilter(QObject* knop, QEvent* e) override;
     void mousePressEvent(QMouseEvent*) override;
@@ -66,6 +68,12 @@ private:
     void TekenPlaatje(QPainter& p, const Plaatje& plaatje, const TwipRect& plaats);
     void TekenOplichten(QPainter& p, int zak);
     void StopSleep();
+    // What stands still is kept in one prepared picture; a drag only moves its copy over it.
+    void Vernieuw();
+    // Only this part of the prepared picture changed (in design twips, with a small margin).
+    void Vernieuw(const TwipRect& deel);
+    QRect KopieVlak() const;
+    void VerplaatsKopie();
 
     Ronde ronde_;
     frmMuziek& muziek_;
@@ -84,4 +92,8 @@ private:
     int terugIndex_ = -1;
     QPointF terugPlaats_;
     QVariantAnimation* terugglijden_;
+
+    QPixmap stil_;          // the screen without the copy in the child's hand
+    QRegion stilVuil_;      // what changed in it since it was made: the round, the size, a highlight
+    QRect kopieVlak_;       // where the copy was drawn last, in pixels
 };

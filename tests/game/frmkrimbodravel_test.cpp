@@ -144,6 +144,37 @@ TEST_P(SpelschermTest, ADoubleClickOnJuistKeepsTheScoreInSight) {
     EXPECT_FALSE(ronde().lbl1.Visible) << "the new round is not checked";
 }
 
+// Writes down the parts of the screen that each repaint covers.
+class Verfvlakken : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) vlakken.push_back(static_cast<QPaintEvent*>(e)->region().boundingRect());
+        return false;
+    }
+    std::vector<QRect> vlakken;
+};
+
+TEST_P(SpelschermTest, ADragRepaintsOnlyWhereTheCopyWasAndIs) {
+    const QPoint van = Midden(scherm, indeling::imgVoorwerp[2]);
+    QTest::mousePress(&scherm, Qt::LeftButton, {}, van);
+    QApplication::processEvents();
+    Verfvlakken verf;
+    scherm.installEventFilter(&verf);
+    const int stap = std::max(2, scherm.width() / 200);
+    for (int i = 1; i <= 5; ++i) {
+        QTest::mouseMove(&scherm, van + QPoint(0, i * stap));   // along the pictures, over no bag
+        QApplication::processEvents();
+    }
+    scherm.removeEventFilter(&verf);
+    ASSERT_FALSE(verf.vlakken.empty());
+    const QRect object = scherm.viewport().NaarPixels(indeling::imgVoorwerp[2]).toAlignedRect();
+    for (const QRect& vlak : verf.vlakken) {
+        EXPECT_LE(vlak.width(), object.width() + 8);
+        EXPECT_LE(vlak.height(), object.height() + stap + 8) << "not the whole window";
+    }
+    QTest::mouseRelease(&scherm, Qt::LeftButton, {}, van);
+}
+
 TEST_P(SpelschermTest, ADropAfterTheCheckFillsAHiddenSlot) {
     QTest::mouseClick(scherm.cmdControleer, Qt::LeftButton);
     EXPECT_EQ(ronde().lblScore.Caption, "0");
