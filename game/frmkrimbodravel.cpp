@@ -95,7 +95,6 @@ frmKrimboDravel::~frmKrimboDravel() = default;
 
 void frmKrimboDravel::Form_Load() {
     StopSleep();
-    stilVuil_ = rect();
     // Every round reads its pictures anew, so a picture replaced on disk shows next round.
     beelden_.Wis();
     ronde_.Form_Load();
@@ -196,15 +195,10 @@ void frmKrimboDravel::Plaats() {
     Vernieuw();
 }
 
-void frmKrimboDravel::Vernieuw() {
-    stilVuil_ = rect();
-    update();
-}
+void frmKrimboDravel::Vernieuw() { update(); }
 
 void frmKrimboDravel::Vernieuw(const TwipRect& deel) {
-    const QRect vlak = viewport().NaarPixels(deel).toAlignedRect().adjusted(-4, -4, 4, 4);
-    stilVuil_ += vlak;
-    update(vlak);
+    update(viewport().NaarPixels(deel).toAlignedRect().adjusted(-4, -4, 4, 4));
 }
 
 QRect frmKrimboDravel::KopieVlak() const {
@@ -225,25 +219,14 @@ void frmKrimboDravel::VerplaatsKopie() {
 }
 
 void frmKrimboDravel::paintEvent(QPaintEvent* e) {
-    const qreal dpr = devicePixelRatioF();
-    if (stil_.size() != size() * dpr || stil_.devicePixelRatio() != dpr) {
-        stil_ = QPixmap(size() * dpr);
-        stil_.setDevicePixelRatio(dpr);
-        stilVuil_ = rect();
-    }
-    if (!stilVuil_.isEmpty()) {
-        // Drawn anew only where something changed.
-        QPainter p(&stil_);
-        p.setClipRegion(stilVuil_);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.fillRect(stilVuil_.boundingRect(), Kleur(Schermgrijs));
-        Teken(p);
-        stilVuil_ = QRegion();
-    }
+    // Only the parts that changed are drawn: Qt clips the painter to them, so a drag frame
+    // costs the copy's rectangles, not the window.
     QPainter p(this);
-    const QRect vlak = e->rect();
-    p.drawPixmap(vlak, stil_, QRectF(QPointF(vlak.topLeft()) * dpr, QSizeF(vlak.size()) * dpr));
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(e->rect(), Kleur(Schermgrijs));
+    Teken(p);
+    p.setRenderHint(QPainter::Antialiasing, false);
 
     // The picture in the child's hand, over everything, half transparent.
     const int index = sleepIndex_ >= 0 ? sleepIndex_ : terugIndex_;

@@ -5,7 +5,6 @@
 #include <QElapsedTimer>
 #include <QPointF>
 #include <QPointer>
-#include <QRegion>
 #include <array>
 
 #include "diensten.h"
@@ -68,9 +67,9 @@ private:
     void TekenPlaatje(QPainter& p, const Plaatje& plaatje, const TwipRect& plaats);
     void TekenOplichten(QPainter& p, int zak);
     void StopSleep();
-    // What stands still is kept in one prepared picture; a drag only moves its copy over it.
+    // Only what changed is drawn again: the whole screen, or one part of the design (with a
+    // small margin), or where the copy in the child's hand was and is.
     void Vernieuw();
-    // Only this part of the prepared picture changed (in design twips, with a small margin).
     void Vernieuw(const TwipRect& deel);
     QRect KopieVlak() const;
     void VerplaatsKopie();
@@ -93,7 +92,5 @@ private:
     QPointF terugPlaats_;
     QVariantAnimation* terugglijden_;
 
-    QPixmap stil_;          // the screen without the copy in the child's hand
-    QRegion stilVuil_;      // what changed in it since it was made: the round, the size, a highlight
-    QRect kopieVlak_;       // where the copy was drawn last, in pixels
+    QRect kopieVlak_;   // where the copy was drawn last, in pixels
 };
