@@ -20,16 +20,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A program folder whose help text has 3000 lines.
+// A program folder whose help text has 3000 lines, gone when the program ends.
 fs::path LangeHelp() {
-    static const fs::path map = [] {
-        const fs::path m = fs::temp_directory_path() / ("kd-bench-help-" + std::to_string(getpid()));
-        fs::create_directories(m / "Data");
-        std::ofstream uit(m / "Data" / "Help.txt", std::ios::binary);
-        for (int i = 1; i <= 3000; ++i) uit << "Regel " << i << " van de uitleg bij KRIMBO DRAVEL\r\n";
-        return m;
-    }();
-    return map;
+    static const struct Map {
+        fs::path pad = fs::temp_directory_path() / ("kd-bench-help-" + std::to_string(getpid()));
+        Map() {
+            fs::create_directories(pad / "Data");
+            std::ofstream uit(pad / "Data" / "Help.txt", std::ios::binary);
+            for (int i = 1; i <= 3000; ++i) uit << "Regel " << i << " van de uitleg bij KRIMBO DRAVEL\r\n";
+        }
+        ~Map() { fs::remove_all(pad); }
+    } map;
+    return map.pad;
 }
 
 void HelpTik(benchmark::State& state) {
@@ -86,13 +88,3 @@ void TwintigHelpVensters(benchmark::State& state) {
 BENCHMARK(TwintigHelpVensters)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    fs::remove_all(LangeHelp());
-    return 0;
-}

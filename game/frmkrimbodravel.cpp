@@ -201,14 +201,19 @@ void frmKrimboDravel::Vernieuw(const TwipRect& deel) {
     update(viewport().NaarPixels(deel).toAlignedRect().adjusted(-4, -4, 4, 4));
 }
 
-QRect frmKrimboDravel::KopieVlak() const {
-    const int index = sleepIndex_ >= 0 ? sleepIndex_ : terugIndex_;
+int frmKrimboDravel::KopieIndex() const { return sleepIndex_ >= 0 ? sleepIndex_ : terugIndex_; }
+
+QRectF frmKrimboDravel::KopieRect() const {
+    const int index = KopieIndex();
     if (index < 0) return {};
     const Viewport& vp = viewport();
     const TwipRect& object = imgVoorwerp[static_cast<std::size_t>(index)];
     const QPointF hoek = sleepIndex_ >= 0 ? wijzer_ - greep_ : terugPlaats_;
-    const QRectF vlak(vp.NaarPixels(hoek.x(), hoek.y()), QSizeF(object.b, object.h) * vp.K());
-    return vlak.toAlignedRect().adjusted(-2, -2, 2, 2);
+    return {vp.NaarPixels(hoek.x(), hoek.y()), QSizeF(object.b, object.h) * vp.K()};
+}
+
+QRect frmKrimboDravel::KopieVlak() const {
+    return KopieIndex() < 0 ? QRect() : KopieRect().toAlignedRect().adjusted(-2, -2, 2, 2);
 }
 
 void frmKrimboDravel::VerplaatsKopie() {
@@ -229,14 +234,9 @@ void frmKrimboDravel::paintEvent(QPaintEvent* e) {
     p.setRenderHint(QPainter::Antialiasing, false);
 
     // The picture in the child's hand, over everything, half transparent.
-    const int index = sleepIndex_ >= 0 ? sleepIndex_ : terugIndex_;
-    if (index >= 0) {
-        const Viewport& vp = viewport();
-        const TwipRect& object = imgVoorwerp[static_cast<std::size_t>(index)];
-        const QPointF hoek = sleepIndex_ >= 0 ? wijzer_ - greep_ : terugPlaats_;
+    if (const int index = KopieIndex(); index >= 0) {
         p.setOpacity(0.6);
-        beelden_.Teken(p, ronde_.imgVoorwerp[static_cast<std::size_t>(index)].Picture,
-                       QRectF(vp.NaarPixels(hoek.x(), hoek.y()), QSizeF(object.b, object.h) * vp.K()));
+        beelden_.Teken(p, ronde_.imgVoorwerp[static_cast<std::size_t>(index)].Picture, KopieRect());
     }
     kopieVlak_ = KopieVlak();
 }

@@ -71,7 +71,9 @@ private:
     // small margin), or where the copy in the child's hand was and is.
     void Vernieuw();
     void Vernieuw(const TwipRect& deel);
-    QRect KopieVlak() const;
+    int KopieIndex() const;      // the object whose copy is in the hand or gliding back, or -1
+    QRectF KopieRect() const;    // where that copy is drawn, in pixels
+    QRect KopieVlak() const;     // what drawing it touches
     void VerplaatsKopie();
 
     Ronde ronde_;

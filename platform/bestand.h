@@ -1,7 +1,6 @@
 #pragma once
-// Reading a whole file of the game by the bytes of its name, as the file system names it,
-// so a folder whose name is not UTF-8 works as well as any. Paths that start with ":/" are
-// files built into the program.
+// A whole file of the game as Qt wants it. Paths that start with ":/" are files built into
+// the program; all others are read by the bytes of their names (leesbytes.h).
 #include <QByteArray>
 #include <cstdint>
 #include <filesystem>

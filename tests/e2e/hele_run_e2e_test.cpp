@@ -167,16 +167,46 @@ std::string Klik(const std::string& id, QPoint p) {
            " sleep 0.2 click 1";
 }
 
+// A virtual screen with a window manager, for the game to run on; DISPLAY points at it.
+class Bureaublad {
+public:
+    Bureaublad() {
+        scherm_ = StartScherm(x_);
+        if (!scherm_) return;
+        setenv("DISPLAY", scherm_->c_str(), 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        unsetenv("QT_QPA_PLATFORM");
+        if (!Wacht([] { return Voer("xdotool getdisplaygeometry"); }, 20s)) return;
+        wm_.emplace(std::vector<std::string>{"openbox"});
+        std::this_thread::sleep_for(500ms);
+    }
+    bool Klaar() const { return wm_.has_value(); }
+
+private:
+    std::optional<Proces> x_, wm_;
+    std::optional<std::string> scherm_;
+};
+
+// The first visible window whose title matches `naam`, once it shows.
+std::optional<std::string> VensterMetNaam(const std::string& naam, std::chrono::seconds hoeLang) {
+    return Wacht(
+        [&]() -> std::optional<std::string> {
+            auto uit = Voer("xdotool search --onlyvisible --name '" + naam + "'");
+            if (!uit || uit->empty()) return std::nullopt;
+            return uit->substr(0, uit->find('\n'));
+        },
+        hoeLang);
+}
+
+// Types `naam` into the name prompt and presses Enter, as a child does.
+bool BeantwoordNaam(const std::string& naam) {
+    const auto vraag = VensterMetNaam("JE NAAM IS", 30s);
+    return vraag && Voer("xdotool windowactivate --sync " + *vraag + " type --delay 30 " + naam) && Voer("xdotool key Return");
+}
+
 TEST(EchtScherm, EenHeleRunVanIntroTotBedankt) {
-    std::optional<Proces> x;
-    const auto scherm = StartScherm(x);
-    ASSERT_TRUE(scherm) << "Xvfb did not start";
-    setenv("DISPLAY", scherm->c_str(), 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    unsetenv("QT_QPA_PLATFORM");
-    ASSERT_TRUE(Wacht([] { return Voer("xdotool getdisplaygeometry"); }, 20s)) << "Xvfb does not answer";
-    Proces wm({"openbox"});
-    std::this_thread::sleep_for(500ms);
+    Bureaublad bureaublad;
+    ASSERT_TRUE(bureaublad.Klaar()) << "Xvfb did not start or does not answer";
     // The game's own folder, with a short help text.
     const fs::path map = fs::temp_directory_path() / ("kd-e2e-map-" + std::to_string(getpid()));
     fs::remove_all(map);
@@ -206,16 +236,7 @@ TEST(EchtScherm, EenHeleRunVanIntroTotBedankt) {
     EXPECT_EQ(intro->h, 343);
 
     // The name prompt, answered as a child does.
-    const auto vraag = Wacht(
-        []() -> std::optional<std::string> {
-            auto uit = Voer("xdotool search --onlyvisible --name 'JE NAAM IS'");
-            if (!uit || uit->empty()) return std::nullopt;
-            return uit->substr(0, uit->find('\n'));
-        },
-        30s);
-    ASSERT_TRUE(vraag) << "the name prompt did not appear";
-    ASSERT_TRUE(Voer("xdotool windowactivate --sync " + *vraag + " type --delay 30 Tijl"));
-    ASSERT_TRUE(Voer("xdotool key Return"));
+    ASSERT_TRUE(BeantwoordNaam("Tijl")) << "the name prompt did not appear";
     EXPECT_TRUE(Wacht([] { return Voer("xdotool search --onlyvisible --name 'JE NAAM IS'") ? false : true; }, 10s))
         << "the prompt closes";
     EXPECT_TRUE(Wacht([] {
@@ -285,13 +306,7 @@ TEST(EchtScherm, EenHeleRunVanIntroTotBedankt) {
 
     // A help window beside the game; its first pass runs while the agreement is read.
     ASSERT_TRUE(Voer(Klik(id, vp.NaarPixels(indeling::Pictogrammen[3]).center().toPoint())));
-    const auto helpVenster = Wacht(
-        []() -> std::optional<std::string> {
-            auto uit = Voer("xdotool search --onlyvisible --name UITLEG");
-            if (!uit || uit->empty()) return std::nullopt;
-            return uit->substr(0, uit->find('\n'));
-        },
-        10s);
+    const auto helpVenster = VensterMetNaam("UITLEG", 10s);
     ASSERT_TRUE(helpVenster) << "the help window did not open";
     const auto geopend = std::chrono::steady_clock::now();
     const QRect sluiten = Viewport().NaarPixels(helpscherm::cmdEinde).toRect();
@@ -357,26 +372,10 @@ TEST(EchtScherm, EenHeleRunVanIntroTotBedankt) {
 }
 
 TEST(EchtScherm, EenVensterDatVanBuitenVerdwijntBeeindigtHetSpel) {
-    std::optional<Proces> x;
-    const auto scherm = StartScherm(x);
-    ASSERT_TRUE(scherm) << "Xvfb did not start";
-    setenv("DISPLAY", scherm->c_str(), 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    unsetenv("QT_QPA_PLATFORM");
-    ASSERT_TRUE(Wacht([] { return Voer("xdotool getdisplaygeometry"); }, 20s)) << "Xvfb does not answer";
-    Proces wm({"openbox"});
-    std::this_thread::sleep_for(500ms);
+    Bureaublad bureaublad;
+    ASSERT_TRUE(bureaublad.Klaar()) << "Xvfb did not start or does not answer";
     Proces spel({(fs::path(KD_PROGRAMMAMAP) / "krimbodravel").string()}, KD_PROGRAMMAMAP);
-    const auto vraag = Wacht(
-        []() -> std::optional<std::string> {
-            auto uit = Voer("xdotool search --onlyvisible --name 'JE NAAM IS'");
-            if (!uit || uit->empty()) return std::nullopt;
-            return uit->substr(0, uit->find('\n'));
-        },
-        30s);
-    ASSERT_TRUE(vraag) << "the name prompt did not appear";
-    ASSERT_TRUE(Voer("xdotool windowactivate --sync " + *vraag + " type --delay 30 Tijl"));
-    ASSERT_TRUE(Voer("xdotool key Return"));
+    ASSERT_TRUE(BeantwoordNaam("Tijl")) << "the name prompt did not appear";
     const auto venster = GrootVenster();
     ASSERT_TRUE(venster) << "the game window did not appear";
     // Destroyed by another program, without asking the game.
