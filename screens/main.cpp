@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <system_error>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "diensten.h"
 #include "frmintro.h"
@@ -35,6 +38,12 @@ void BijHetStarten(QtMsgType soort, const QMessageLogContext& plek, const QStrin
 }  // namespace
 
 int main(int argc, char* argv[]) {
+#ifdef __GLIBC__
+    // Each round reads its pictures at full size, scales them and keeps only the scaled
+    // copies. Large buffers go straight back to the system when freed, instead of staying
+    // in the heap for the rest of the run (about 13 MB at 1920 x 1080).
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     gewoon = qInstallMessageHandler(BijHetStarten);
     QApplication app(argc, argv);
     qInstallMessageHandler(gewoon);

@@ -1,11 +1,11 @@
 // Renders the game's screens to PNG files for review, without a display:
 //   schermafdruk <folder>
-// writes intro.png; at 808 x 584 (the design size) and 1920 x 1080 spel-<b>x<h>-spelen.png,
+// writes intro.png; at 808 x 584 (the design size), 1920 x 1080 and 3840 x 2160 spel-<b>x<h>-spelen.png,
 // -slepen.png, -nagekeken.png and -muziek.png (a fresh round, a picture dragged over a bag,
 // the check with three objects in their right bags and one in a wrong bag, the tune panel
 // open with the music off); help.png, a help window halfway through its first pass;
 // gebruik-<b>x<h>.png, the usage agreement; and einde-<b>x<h>.png, the thanks to a child
-// called Tijl.
+// called Tijl (also at 3840 x 2160).
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -73,7 +73,7 @@ int main(int argc, char* argv[]) {
     QApplication::processEvents();
     intro->grab().save(uit.filePath(QStringLiteral("intro.png")));
 
-    for (const QSize grootte : {QSize(808, 584), QSize(1920, 1080)}) {
+    for (const QSize grootte : {QSize(808, 584), QSize(1920, 1080), QSize(3840, 2160)}) {
         frmKrimboDravel scherm(diensten, programma.Muziek());
         scherm.resize(grootte);
         scherm.show();
@@ -120,7 +120,7 @@ int main(int argc, char* argv[]) {
         gebruik.grab().save(uit.filePath(QStringLiteral("gebruik-%1x%2.png").arg(grootte.width()).arg(grootte.height())));
     }
 
-    for (const QSize grootte : {QSize(808, 584), QSize(1920, 1080)}) {
+    for (const QSize grootte : {QSize(808, 584), QSize(1920, 1080), QSize(3840, 2160)}) {
         frmEinde einde(programma);
         einde.Timer1->stop();
         einde.resize(grootte);

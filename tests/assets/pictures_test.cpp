@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include "einde_indeling.h"
+#include "indeling.h"
+#include "twips.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -21,6 +25,10 @@
 namespace {
 
 const QString kAssets = QStringLiteral(KD_ASSETS);
+
+// The GIFs are written at twice the size they are drawn for, so that the game only scales
+// them down, also on a 3840 x 2160 screen. Sizes and places below are in drawing units.
+constexpr int S = 2;
 
 const char* const kKinds[] = {"boom", "appel", "cd", "huis", "boek", "zon", "bloem", "auto"};
 
@@ -123,11 +131,11 @@ std::vector<GifCase> allGifs()
     std::vector<GifCase> cases;
     for (const char* kind : kKinds)
         for (int n = 1; n <= 10; ++n)
-            cases.push_back({std::to_string(n) + kind, 386, 178});
-    cases.push_back({"zak1", 402, 994});
-    cases.push_back({"zak2", 402, 994});
-    cases.push_back({"zak3", 386, 978});
-    cases.push_back({"zak", 640, 800});
+            cases.push_back({std::to_string(n) + kind, 386 * S, 178 * S});
+    cases.push_back({"zak1", 402 * S, 994 * S});
+    cases.push_back({"zak2", 402 * S, 994 * S});
+    cases.push_back({"zak3", 386 * S, 978 * S});
+    cases.push_back({"zak", 640 * S, 800 * S});
     return cases;
 }
 
@@ -186,7 +194,7 @@ TEST_P(ObjectPicture, ShowsItsCountAsSeparateCopiesOnATenFrame)
     ASSERT_EQ(rows.size(), c.count > 5 ? 2u : 1u);
     EXPECT_EQ(static_cast<int>(rows[0].size()), std::min(c.count, 5));
 
-    const int minGap = 6; // three pixels on screen, so the copies are easy to tell apart
+    const int minGap = 6 * S; // three pixels on a 1920 x 1080 screen, so the copies are easy to tell apart
     for (const auto& row : rows)
         for (size_t i = 1; i < row.size(); ++i)
             EXPECT_GE(row[i].left() - row[i - 1].right() - 1, minGap) << "copies " << i << " and " << i + 1;
@@ -194,15 +202,15 @@ TEST_P(ObjectPicture, ShowsItsCountAsSeparateCopiesOnATenFrame)
     const QRect first = rows[0].front();
     const int left = first.left();
     const int right = image.width() - 1 - rows[0].back().right();
-    EXPECT_LE(std::abs(left - right), 4) << "top row is not centred";
+    EXPECT_LE(std::abs(left - right), 4 * S) << "top row is not centred";
     const int top = first.top();
     const int bottom = image.height() - 1 - rows.back().front().bottom();
-    EXPECT_LE(std::abs(top - bottom), 4) << "block is not centred vertically";
+    EXPECT_LE(std::abs(top - bottom), 4 * S) << "block is not centred vertically";
 
     if (rows.size() == 2) {
         EXPECT_GE(rows[1].front().top() - rows[0].front().bottom() - 1, minGap) << "rows too close";
         for (size_t i = 0; i < rows[1].size(); ++i)
-            EXPECT_LE(std::abs(rows[1][i].left() - rows[0][i].left()), 1) << "copy " << i + 6 << " is not under copy " << i + 1;
+            EXPECT_LE(std::abs(rows[1][i].left() - rows[0][i].left()), S) << "copy " << i + 6 << " is not under copy " << i + 1;
     }
 }
 
@@ -227,11 +235,11 @@ TEST_P(ObjectKind, EveryCopyHasTheSameSizeInAllTenPictures)
                                                   [](QSize a, QSize b) { return a.width() < b.width(); });
     const auto [minH, maxH] = std::minmax_element(sizes.begin(), sizes.end(),
                                                   [](QSize a, QSize b) { return a.height() < b.height(); });
-    EXPECT_LE(maxW->width() - minW->width(), 1);
-    EXPECT_LE(maxH->height() - minH->height(), 1);
+    EXPECT_LE(maxW->width() - minW->width(), S);
+    EXPECT_LE(maxH->height() - minH->height(), S);
     // Big enough to recognise when ten are squeezed into a bag's slot.
-    EXPECT_GE(minW->width(), 40);
-    EXPECT_GE(minH->height(), 40);
+    EXPECT_GE(minW->width(), 40 * S);
+    EXPECT_GE(minH->height(), 40 * S);
 }
 
 INSTANTIATE_TEST_SUITE_P(Beeld, ObjectKind, ::testing::ValuesIn(std::vector<std::string>(std::begin(kKinds), std::end(kKinds))),
@@ -266,11 +274,12 @@ std::vector<BagArea> allBagAreas()
 {
     std::vector<BagArea> cases;
     for (const BagLayout& l : kBagLayouts) {
-        cases.push_back({l.bag, "count", l.text});
-        cases.push_back({l.bag, "tally", l.tally});
+        const auto gif = [](QRect r) { return QRect(r.topLeft() * S, r.size() * S); };
+        cases.push_back({l.bag, "count", gif(l.text)});
+        cases.push_back({l.bag, "tally", gif(l.tally)});
         int slot = 1;
         for (int y : {416, 528, 640, 752, 864})
-            cases.push_back({l.bag, "slot" + std::to_string(slot++), QRect(l.slotX, y, l.slotW, 114)});
+            cases.push_back({l.bag, "slot" + std::to_string(slot++), gif(QRect(l.slotX, y, l.slotW, 114))});
     }
     return cases;
 }
@@ -288,7 +297,7 @@ TEST_P(BagBody, IsPlainOpaqueAndDarkEnoughForYellowAndRedText)
     const QRgb yellow = qRgb(255, 255, 0);
     const QRgb red = qRgb(255, 0, 0);
     const QRgb body = image.pixel(c.rect.center());
-    const int seam = image.height() - 4; // the bag stands on its bottom seam
+    const int seam = image.height() - 4 * S; // the bag stands on its bottom seam
     int bad = 0;
     int patterned = 0;
     for (int y = c.rect.top(); y <= c.rect.bottom(); ++y) {
@@ -318,13 +327,14 @@ TEST_P(BagTop, LetsTheInstructionLineShowThrough)
     const BagLayout& c = GetParam();
     const QImage image = loadImage(QStringLiteral("Beeld/%1.gif").arg(QLatin1String(c.bag)));
     ASSERT_FALSE(image.isNull());
-    ASSERT_LT(c.clearRows, image.height());
+    const int clearRows = c.clearRows * S;
+    ASSERT_LT(clearRows, image.height());
     int seen = 0;
-    for (int y = 0; y < c.clearRows; ++y)
+    for (int y = 0; y < clearRows; ++y)
         for (int x = 0; x < image.width(); ++x)
             if (qAlpha(image.pixel(x, y)) != 0 && seen++ == 0)
                 ADD_FAILURE() << "pixel " << x << "," << y << " hides the instruction line";
-    EXPECT_EQ(seen, 0) << "pixels drawn in the top " << c.clearRows << " rows";
+    EXPECT_EQ(seen, 0) << "pixels drawn in the top " << clearRows << " rows";
 }
 
 INSTANTIATE_TEST_SUITE_P(Beeld, BagTop, ::testing::ValuesIn(kBagLayouts), [](const auto& info) {
@@ -338,7 +348,7 @@ TEST(Bags, HaveClearlyDifferentColours)
     for (const char* bag : {"zak3", "zak2", "zak1"}) {
         const QImage image = loadImage(QStringLiteral("Beeld/%1.gif").arg(QLatin1String(bag)));
         ASSERT_FALSE(image.isNull()) << bag;
-        bodies.push_back(QColor(image.pixel(150, 600)));
+        bodies.push_back(QColor(image.pixel(150 * S, 600 * S)));
     }
     for (size_t i = 0; i < bodies.size(); ++i)
         for (size_t j = i + 1; j < bodies.size(); ++j) {
@@ -346,6 +356,47 @@ TEST(Bags, HaveClearlyDifferentColours)
             EXPECT_GE(std::min(hueDistance, 360 - hueDistance), 60) << "bags " << i << " and " << j;
         }
 }
+
+// ---------------------------------------------------------------------------------------
+// Sharp on big screens: at 3840 x 2160 no picture box is bigger than its file, so a picture
+// is only ever scaled down and its outlines stay smooth.
+
+struct Vak {
+    std::string wat;
+    std::string gif;
+    TwipRect plek;
+    TwipRect ontwerp;
+};
+
+std::vector<Vak> allePlekken()
+{
+    std::vector<Vak> vakken;
+    // Every picture of things has the same size (see above), and so has every picture box.
+    for (size_t i = 0; i < indeling::imgVoorwerp.size(); ++i)
+        vakken.push_back({"plaatje" + std::to_string(i + 1), "7appel", indeling::imgVoorwerp[i], indeling::Ontwerp});
+    const char* zakken[] = {"zak3", "zak2", "zak1"};   // bag 1 on screen is zak3
+    for (size_t z = 0; z < indeling::img.size(); ++z)
+        vakken.push_back({"zak" + std::to_string(z + 1), zakken[z], indeling::img[z], indeling::Ontwerp});
+    vakken.push_back({"einde", "zak", einde::imgEinde, einde::Ontwerp});
+    return vakken;
+}
+
+void PrintTo(const Vak& c, std::ostream* os) { *os << c.wat; }
+
+class OnABigScreen : public ::testing::TestWithParam<Vak> {};
+
+TEST_P(OnABigScreen, IsOnlyScaledDown)
+{
+    const Vak& c = GetParam();
+    const QImage image = loadImage("Beeld/" + QString::fromStdString(c.gif) + ".gif");
+    ASSERT_FALSE(image.isNull());
+    const QRectF vak = Viewport::Passend(QSize(3840, 2160), c.ontwerp).NaarPixels(c.plek);
+    EXPECT_LE(vak.width(), image.width());
+    EXPECT_LE(vak.height(), image.height());
+}
+
+INSTANTIATE_TEST_SUITE_P(Beeld, OnABigScreen, ::testing::ValuesIn(allePlekken()),
+                         [](const auto& info) { return info.param.wat; });
 
 // ---------------------------------------------------------------------------------------
 // The logo, tool icons and window icon in the ui resources.
