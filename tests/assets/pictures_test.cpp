@@ -409,7 +409,7 @@ struct UiCase {
 
 std::vector<UiCase> allUiImages()
 {
-    std::vector<UiCase> cases = {{"logo.png", 360, 204}, {"krimbodravel.png", 256, 256}, {"krimbodravel-48.png", 48, 48}};
+    std::vector<UiCase> cases = {{"logo.png", 720, 408}, {"krimbodravel.png", 256, 256}, {"krimbodravel-48.png", 48, 48}};
     for (const char* icon : {"info", "muziek", "muziek2", "help", "sluiten"}) {
         cases.push_back({std::string(icon) + ".png", 42, 42});
         cases.push_back({std::string(icon) + "@2x.png", 84, 84});
