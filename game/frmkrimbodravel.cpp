@@ -2,17 +2,21 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <QVariantAnimation>
+#include <algorithm>
 
+#include "focusring.h"
 #include "indeling.h"
 #include "muziek.h"
 #include "muziekpaneel.h"
 #include "pictogram.h"
+#include "plek.h"
 
 using namespace indeling;
 
@@ -69,6 +73,25 @@ frmKrimboDravel::frmKrimboDravel(const Diensten& diensten, frmMuziek& muziek, QW
                 [this, i] { optMuziek_Click(static_cast<int>(i)); });
     connect(fraMuziek->cmdMuziekKeuze, &QPushButton::clicked, this, &frmKrimboDravel::cmdMuziekKeuze_Click);
 
+    // Never the count: that is the child's to find.
+    for (std::size_t i = 0; i < plaatjes.size(); ++i)
+        plaatjes[i] = new Plek(QStringLiteral("plaatje %1").arg(i + 1), QAccessible::Graphic, Qt::TabFocus, this);
+    for (std::size_t z = 0; z < zakken.size(); ++z)
+        zakken[z] = new Plek(QStringLiteral("zak %1").arg(z + 1), QAccessible::Grouping, Qt::NoFocus, this);
+    // Tab runs through the pictures, the round's buttons, the icons and the open tune panel.
+    QWidget* vorige = plaatjes[0];
+    auto volgt = [&vorige](QWidget* w) {
+        setTabOrder(vorige, w);
+        vorige = w;
+    };
+    for (std::size_t i = 1; i < plaatjes.size(); ++i) volgt(plaatjes[i]);
+    volgt(cmdControleer);
+    volgt(cmdVolgende);
+    for (Pictogram* icoon : pictogrammen) volgt(icoon);
+    for (QRadioButton* optie : fraMuziek->optMuziek) volgt(optie);
+    volgt(fraMuziek->cmdMuziekKeuze);
+    connect(qApp, &QApplication::focusChanged, this, &frmKrimboDravel::FocusVeranderd);
+
     terugglijden_->setDuration(200);
     terugglijden_->setEasingCurve(QEasingCurve::OutCubic);
     connect(terugglijden_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
@@ -91,7 +114,10 @@ frmKrimboDravel::frmKrimboDravel(const Diensten& diensten, frmMuziek& muziek, QW
     setFocus(Qt::OtherFocusReason);
 }
 
-frmKrimboDravel::~frmKrimboDravel() = default;
+frmKrimboDravel::~frmKrimboDravel() {
+    // The focus leaves the children while the window goes: no more ring to draw.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
 
 void frmKrimboDravel::Form_Load() {
     StopSleep();
@@ -99,6 +125,13 @@ void frmKrimboDravel::Form_Load() {
     beelden_.Wis();
     ronde_.Form_Load();
     ToonKnoppen();
+}
+
+void frmKrimboDravel::ToonPlekken() {
+    for (std::size_t z = 0; z < zakken.size(); ++z)
+        zakken[z]->setAccessibleDescription(Tekst(ronde_.Zakken[z].lblGetal.Caption));
+    // A picture that is gone takes its place out of the Tab order.
+    for (std::size_t i = 0; i < plaatjes.size(); ++i) plaatjes[i]->setVisible(ronde_.imgVoorwerp[i].Visible);
 }
 
 void frmKrimboDravel::ToonKnoppen() {
@@ -114,10 +147,17 @@ void frmKrimboDravel::ToonKnoppen() {
     cmdControleer->setEnabled(ronde_.cmdControleer.Enabled);
     cmdVolgende->setVisible(ronde_.cmdVolgende.Visible);
     cmdVolgende->setEnabled(ronde_.cmdVolgende.Enabled);
-    if (ronde_.cmdVolgende.Focus)
+    if (ronde_.cmdVolgende.Focus) {
         cmdVolgende->setFocus(Qt::OtherFocusReason);
-    else if (volgendeHadFocus)
-        setFocus(Qt::OtherFocusReason);   // a second Enter must not check the new round at once
+    } else if (volgendeHadFocus) {
+        // A second Enter must not check the new round at once. A child at the keyboard goes
+        // on with the first picture of the new round.
+        if (const int eerste = VolgendPlaatje(-1, 1); toetsenbord_ && eerste >= 0)
+            plaatjes[static_cast<std::size_t>(eerste)]->setFocus(Qt::TabFocusReason);
+        else
+            setFocus(Qt::OtherFocusReason);
+    }
+    ToonPlekken();
 }
 
 void frmKrimboDravel::ToonMuziek() {
@@ -137,9 +177,15 @@ void frmKrimboDravel::imgMuziek_Click() {
 }
 
 void frmKrimboDravel::imgMuziek2_Click() {
+    paneelMetToetsen_ = pictogrammen[imgMuziek2]->hasFocus();
     pictogrammen[imgMuziek2]->setEnabled(false);
     fraMuziek->show();
     fraMuziek->raise();
+    // The arrow keys choose at once: the focus is on the chosen tune.
+    QRadioButton* gekozen = fraMuziek->optMuziek[0];
+    for (QRadioButton* optie : fraMuziek->optMuziek)
+        if (optie->isChecked()) gekozen = optie;
+    gekozen->setFocus(Qt::OtherFocusReason);
 }
 
 void frmKrimboDravel::optMuziek_Click(int index) {
@@ -150,13 +196,18 @@ void frmKrimboDravel::optMuziek_Click(int index) {
 void frmKrimboDravel::cmdMuziekKeuze_Click() {
     fraMuziek->hide();
     pictogrammen[imgMuziek2]->setEnabled(true);
-    setFocus(Qt::OtherFocusReason);
+    if (paneelMetToetsen_)
+        pictogrammen[imgMuziek2]->setFocus(Qt::OtherFocusReason);
+    else
+        setFocus(Qt::OtherFocusReason);
     MuziekAanUit(muziek_);
     SpeelKeuze(muziek_);
     ToonMuziek();
 }
 
 bool frmKrimboDravel::eventFilter(QObject* knop, QEvent* e) {
+    if (e->type() == QEvent::KeyPress) toetsenbord_ = true;
+    if (e->type() == QEvent::MouseButtonPress) toetsenbord_ = false;
     if (knop != bewaakt_ || !verschenen_.isValid() || verschenen_.elapsed() >= QApplication::doubleClickInterval())
         return false;
     switch (e->type()) {
@@ -191,6 +242,9 @@ void frmKrimboDravel::Plaats() {
     }
     for (std::size_t i = 0; i < pictogrammen.size(); ++i)
         pictogrammen[i]->setGeometry(vp.NaarPixels(Pictogrammen[i]).toAlignedRect());
+    for (std::size_t i = 0; i < plaatjes.size(); ++i)
+        plaatjes[i]->setGeometry(vp.NaarPixels(imgVoorwerp[i]).toAlignedRect());
+    for (std::size_t z = 0; z < zakken.size(); ++z) zakken[z]->setGeometry(vp.NaarPixels(lblZak[z]).toAlignedRect());
     fraMuziek->Plaats(vp);
     Vernieuw();
 }
@@ -231,6 +285,8 @@ void frmKrimboDravel::paintEvent(QPaintEvent* e) {
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(e->rect(), Kleur(Schermgrijs));
     Teken(p);
+    if (const QWidget* w = focusWidget(); !RingVlak(w).isEmpty())
+        TekenFocusRing(p, w->geometry(), viewport().Pixels(5));
     p.setRenderHint(QPainter::Antialiasing, false);
 
     // The picture in the child's hand, over everything, half transparent.
@@ -311,6 +367,9 @@ int frmKrimboDravel::VoorwerpOnder(QPointF twips) const {
 }
 
 void frmKrimboDravel::mousePressEvent(QMouseEvent* e) {
+    toetsenbord_ = false;
+    // A mouse or a finger may take over halfway through a keyboard lift: the lift goes back.
+    if (toetsLift_) ZetTerug();
     const QPointF twips = viewport().NaarTwips(e->position());
     const int i = VoorwerpOnder(twips);
     if (i < 0) return;
@@ -328,7 +387,7 @@ void frmKrimboDravel::mousePressEvent(QMouseEvent* e) {
 
 void frmKrimboDravel::mouseMoveEvent(QMouseEvent* e) {
     const QPointF twips = viewport().NaarTwips(e->position());
-    if (!SleeptNu()) {
+    if (!SleeptNu() || toetsLift_) {
         // An open hand over a picture tells a child it can be picked up.
         setCursor(VoorwerpOnder(twips) >= 0 ? Qt::OpenHandCursor : Qt::ArrowCursor);
         return;
@@ -345,31 +404,152 @@ void frmKrimboDravel::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void frmKrimboDravel::mouseReleaseEvent(QMouseEvent* e) {
-    if (!SleeptNu()) return;
+    if (!SleeptNu() || toetsLift_) return;
     wijzer_ = viewport().NaarTwips(e->position());
     const int zak = ZakOnder(wijzer_);
     if (zak > 0) {
-        const int index = sleepIndex_;
-        oplichtZak_ = zak;
-        ronde_.lblZak_DragDrop(zak);   // plays the blip, then lays the picture in the bag
-        StopSleep();
-        // The picture left its place; the bag shows its tally and slot.
-        Vernieuw(imgVoorwerp[static_cast<std::size_t>(index)]);
-        Vernieuw(lblZak[static_cast<std::size_t>(zak - 1)]);
-        VerplaatsKopie();
+        LaatLos(zak);
+        ToonPlekken();
     } else {
-        const TwipRect& object = imgVoorwerp[static_cast<std::size_t>(sleepIndex_)];
-        terugIndex_ = sleepIndex_;
-        terugPlaats_ = wijzer_ - greep_;
-        StopSleep();
-        terugglijden_->setStartValue(terugPlaats_);
-        terugglijden_->setEndValue(QPointF(object.x, object.y));
-        terugglijden_->start();
+        ZetTerug();
     }
+}
+
+void frmKrimboDravel::LaatLos(int zak) {
+    const int index = sleepIndex_;
+    oplichtZak_ = zak;
+    ronde_.lblZak_DragDrop(zak);   // plays the blip, then lays the picture in the bag
+    StopSleep();
+    // The picture left its place; the bag shows its tally and slot.
+    Vernieuw(imgVoorwerp[static_cast<std::size_t>(index)]);
+    Vernieuw(lblZak[static_cast<std::size_t>(zak - 1)]);
+    VerplaatsKopie();
+}
+
+void frmKrimboDravel::ZetTerug() {
+    // The copy glides back from where it is to its picture and vanishes.
+    const TwipRect& object = imgVoorwerp[static_cast<std::size_t>(sleepIndex_)];
+    terugIndex_ = sleepIndex_;
+    terugPlaats_ = wijzer_ - greep_;
+    StopSleep();
+    terugglijden_->setStartValue(terugPlaats_);
+    terugglijden_->setEndValue(QPointF(object.x, object.y));
+    terugglijden_->start();
+}
+
+int frmKrimboDravel::GefocustPlaatje() const {
+    for (std::size_t i = 0; i < plaatjes.size(); ++i)
+        if (plaatjes[i] == focusWidget()) return static_cast<int>(i);
+    return -1;
+}
+
+int frmKrimboDravel::VolgendPlaatje(int van, int stap) const {
+    // Round the column, from top to bottom or back, skipping the pictures that are gone.
+    for (int n = 1; n <= 5; ++n) {
+        const int i = ((van + n * stap) % 5 + 5) % 5;
+        if (ronde_.imgVoorwerp[static_cast<std::size_t>(i)].Visible) return i;
+    }
+    return -1;
+}
+
+void frmKrimboDravel::NaarPlaatjeOfKnop(int van) {
+    if (const int i = VolgendPlaatje(van, 1); i >= 0) {
+        plaatjes[static_cast<std::size_t>(i)]->setFocus(Qt::TabFocusReason);
+    } else if (cmdControleer->isVisible() && cmdControleer->isEnabled()) {
+        // Every picture is in a bag: "Juist ?" is next, guarded like a button that has just
+        // appeared, so that a key pressed twice does not check the round at once.
+        cmdControleer->setFocus(Qt::TabFocusReason);
+        bewaakt_ = cmdControleer;
+        verschenen_.start();
+    }
+}
+
+void frmKrimboDravel::TilOp(int index, int zak) {
+    terugglijden_->stop();
+    terugIndex_ = -1;
+    ronde_.imgVoorwerp_MouseDown(index);
+    sleepIndex_ = index;
+    toetsLift_ = true;
+    opgetild_.start();
+    const TwipRect& object = imgVoorwerp[static_cast<std::size_t>(index)];
+    greep_ = QPointF(object.b / 2.0, object.h / 2.0);
+    BovenZak(zak);
+}
+
+void frmKrimboDravel::BovenZak(int zak) {
+    // The copy hangs over the middle of the bag, and that bag lights up as under the pointer.
+    const TwipRect& vlak = lblZak[static_cast<std::size_t>(zak - 1)];
+    wijzer_ = QPointF(vlak.x + vlak.b / 2.0, vlak.y + vlak.h / 2.0);
+    for (const int z : {oplichtZak_, zak})
+        if (z > 0) Vernieuw(lblZak[static_cast<std::size_t>(z - 1)]);
+    oplichtZak_ = zak;
+    VerplaatsKopie();
+}
+
+void frmKrimboDravel::keyPressEvent(QKeyEvent* e) {
+    toetsenbord_ = true;
+    const int toets = e->key();
+    const bool kies = toets == Qt::Key_Return || toets == Qt::Key_Enter || toets == Qt::Key_Space;
+    const int cijfer = toets >= Qt::Key_1 && toets <= Qt::Key_3 ? toets - Qt::Key_1 + 1 : 0;
+    // A key held down lifts or drops once, not over and over.
+    if ((kies || cijfer || toets == Qt::Key_Escape) && e->isAutoRepeat()) return;
+
+    if (toetsLift_) {
+        if (toets == Qt::Key_Left && oplichtZak_ > 1) {
+            BovenZak(oplichtZak_ - 1);
+        } else if (toets == Qt::Key_Right && oplichtZak_ < 3) {
+            BovenZak(oplichtZak_ + 1);
+        } else if (cijfer) {
+            BovenZak(cijfer);
+        } else if (kies) {
+            // The second press of a hurried double press does not drop at once.
+            if (opgetild_.elapsed() < QApplication::doubleClickInterval()) return;
+            const int index = sleepIndex_;
+            LaatLos(oplichtZak_);
+            NaarPlaatjeOfKnop(index);
+            ToonPlekken();
+        } else if (toets == Qt::Key_Escape) {
+            ZetTerug();
+        } else {
+            e->ignore();
+        }
+        return;
+    }
+
+    const int i = GefocustPlaatje();
+    if (i >= 0 && (kies || cijfer)) {
+        TilOp(i, cijfer ? cijfer : 1);
+    } else if (i >= 0 && (toets == Qt::Key_Up || toets == Qt::Key_Down)) {
+        if (const int j = VolgendPlaatje(i, toets == Qt::Key_Up ? -1 : 1); j >= 0)
+            plaatjes[static_cast<std::size_t>(j)]->setFocus(Qt::TabFocusReason);
+    } else if (i < 0 && (toets == Qt::Key_Up || toets == Qt::Key_Down || (kies && focusWidget() == this))) {
+        // From the screen or a button into the column of pictures.
+        if (const int j = VolgendPlaatje(toets == Qt::Key_Up ? 0 : -1, toets == Qt::Key_Up ? -1 : 1); j >= 0)
+            plaatjes[static_cast<std::size_t>(j)]->setFocus(Qt::TabFocusReason);
+        else if (focusWidget() == this)
+            NaarPlaatjeOfKnop(-1);
+    } else {
+        e->ignore();
+    }
+}
+
+void frmKrimboDravel::FocusVeranderd(QWidget* oud, QWidget* nieuw) {
+    // A keyboard lift belongs to its picture: when the focus leaves it, the lift goes back.
+    if (toetsLift_ && oud == plaatjes[static_cast<std::size_t>(sleepIndex_)] && nieuw != oud) ZetTerug();
+    for (const QWidget* w : {oud, nieuw})
+        if (const QRect vlak = RingVlak(w); !vlak.isEmpty()) update(vlak);
+}
+
+QRect frmKrimboDravel::RingVlak(const QWidget* w) const {
+    if (!w || w->parentWidget() != this || !w->isVisible()) return {};
+    const bool heeftRing = std::find(plaatjes.begin(), plaatjes.end(), w) != plaatjes.end() || w == cmdControleer ||
+                           w == cmdVolgende || std::find(pictogrammen.begin(), pictogrammen.end(), w) != pictogrammen.end();
+    return heeftRing ? FocusRingVlak(w->geometry(), viewport().Pixels(5)) : QRect();
 }
 
 void frmKrimboDravel::StopSleep() {
     sleepIndex_ = -1;
+    toetsLift_ = false;
     if (oplichtZak_ != 0) Vernieuw(lblZak[static_cast<std::size_t>(oplichtZak_ - 1)]);
     oplichtZak_ = 0;
     setCursor(Qt::ArrowCursor);

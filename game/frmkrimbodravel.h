@@ -1,7 +1,10 @@
 #pragma once
 // The game screen: shows the round, hands the child's presses, drags and drops to it, plays
 // the blip at every drop, turns its title and holds the music icons and the tune panel.
-// Everything is placed through one viewport that scales the design to the window.
+// Everything is placed through one viewport that scales the design to the window. A child
+// can play with the keyboard alone: the arrow keys choose a picture, Enter or Space lifts it
+// over a bag, Left and Right (or 1, 2, 3) choose the bag, Enter or Space drops it, Escape
+// puts it back; Tab reaches the buttons and icons. The focus shows as a thick yellow ring.
 #include <QElapsedTimer>
 #include <QPointF>
 #include <QPointer>
@@ -16,6 +19,7 @@ class QTimer;
 class QVariantAnimation;
 class MuziekPaneel;
 class Pictogram;
+class Plek;
 class frmMuziek;
 
 class frmKrimboDravel : public MaximaalScherm {
@@ -37,12 +41,20 @@ public:
     std::array<Pictogram*, 5> pictogrammen{};
     MuziekPaneel* fraMuziek;
     QTimer* tmrTitel;
+    // The places of the five object pictures ("plaatje 1".."plaatje 5"), where the keyboard
+    // focus rests, and of the three bags ("zak 1".."zak 3", described by their counts).
+    std::array<Plek*, 5> plaatjes{};
+    std::array<Plek*, 3> zakken{};
 
     // The bag (1, 2, 3) that a picture released at this design point falls into, or 0.
     static int ZakOnder(QPointF twips);
     // The visible object (0..4) shown at this design point, or -1.
     int VoorwerpOnder(QPointF twips) const;
     bool SleeptNu() const { return sleepIndex_ >= 0; }
+    bool OpgetildMetToetsen() const { return toetsLift_; }
+    int OplichtZak() const { return oplichtZak_; }
+    // Where the focus ring around this widget draws, or an empty rectangle when it has none.
+    QRect RingVlak(const QWidget* w) const;
 
 signals:
     void InfoGevraagd();
@@ -59,6 +71,7 @@ protected:
     void mousePressEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
 
 private:
     void Form_Load();
@@ -67,6 +80,17 @@ private:
     void TekenPlaatje(QPainter& p, const Plaatje& plaatje, const TwipRect& plaats);
     void TekenOplichten(QPainter& p, int zak);
     void StopSleep();
+    void ToonPlekken();
+    void FocusVeranderd(QWidget* oud, QWidget* nieuw);
+    // The drop into a bag and the glide back, for the mouse and the keyboard alike.
+    void LaatLos(int zak);
+    void ZetTerug();
+    // The keyboard: a lift over a bag, the bag it hangs over, and the next picture.
+    void TilOp(int index, int zak);
+    void BovenZak(int zak);
+    int GefocustPlaatje() const;
+    int VolgendPlaatje(int van, int stap) const;
+    void NaarPlaatjeOfKnop(int van);
     // Only what changed is drawn again: the whole screen, or one part of the design (with a
     // small margin), or where the copy in the child's hand was and is.
     void Vernieuw();
@@ -95,4 +119,11 @@ private:
     QVariantAnimation* terugglijden_;
 
     QRect kopieVlak_;   // where the copy was drawn last, in pixels
+
+    // A lift by the keyboard: the copy hangs over the lit bag until Enter, Space or Escape.
+    bool toetsLift_ = false;
+    QElapsedTimer opgetild_;
+    // Whether the child plays with the keyboard now; a mouse press ends that.
+    bool toetsenbord_ = false;
+    bool paneelMetToetsen_ = false;
 };

@@ -1,9 +1,11 @@
 #include "muziekpaneel.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "focusring.h"
 #include "indeling.h"
 #include "maximaalscherm.h"
 #include "muziek.h"
@@ -22,6 +24,7 @@ MuziekPaneel::MuziekPaneel(QWidget* ouder) : QWidget(ouder) {
     }
     cmdMuziekKeuze = MaximaalScherm::MaakKnop(QStringLiteral("O.K."), "#e0e0e0", "#c8c8c8", this);
     cmdMuziekKeuze->setObjectName(QStringLiteral("cmdMuziekKeuze"));
+    ring_ = new FocusRing(cmdMuziekKeuze);
 }
 
 void MuziekPaneel::Plaats(const Viewport& vp) {
@@ -37,11 +40,22 @@ void MuziekPaneel::Plaats(const Viewport& vp) {
         optMuziek[i]->setFont(letter);
         optMuziek[i]->setStyleSheet(QStringLiteral(
             "QRadioButton { background-color: #ffffc0; color: black; spacing: %1px; padding: 0px; }"
-            "QRadioButton::indicator { width: %2px; height: %2px; }").arg(std::max(2, bolletje / 3)).arg(bolletje));
+            "QRadioButton::indicator { width: %2px; height: %2px; }"
+            // The option with the focus stands out as a dark band, plain on the pale panel.
+            "QRadioButton:focus { background-color: #1a1a1a; color: #ffd400; }").arg(std::max(2, bolletje / 3)).arg(bolletje));
     }
     cmdMuziekKeuze->setGeometry(binnen(indeling::cmdMuziekKeuze));
+    ring_->ZetDikte(vp.Pixels(3));
     cmdMuziekKeuze->setFont(letter);
     update();
+}
+
+void MuziekPaneel::keyPressEvent(QKeyEvent* e) {
+    // The options leave Enter to the panel.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->isAutoRepeat())
+        cmdMuziekKeuze->click();
+    else
+        QWidget::keyPressEvent(e);
 }
 
 void MuziekPaneel::paintEvent(QPaintEvent*) {
@@ -62,4 +76,5 @@ void MuziekPaneel::paintEvent(QPaintEvent*) {
     p.setFont(kop_);
     p.setPen(Kleur(DonkerBlauw));
     p.drawText(kopVlak, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, opschrift);
+    ring_->Teken(p);
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The tune panel fraMuziek: seven options and "O.K.", on pale yellow under its caption. It
-// only shows the choice; the game screen acts on it.
+// only shows the choice; the game screen acts on it. The arrow keys choose an option and
+// Enter presses "O.K.".
 #include <QWidget>
 #include <array>
 
+class FocusRing;
 class QPushButton;
 class QRadioButton;
 class Viewport;
@@ -20,7 +22,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
 
 private:
     QFont kop_;
+    FocusRing* ring_;   // around "O.K."
 };

@@ -1,5 +1,6 @@
 #include "pictogram.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 Pictogram::Pictogram(const QString& naam, const QString& tooltip, QWidget* ouder)
@@ -9,7 +10,7 @@ Pictogram::Pictogram(const QString& naam, const QString& tooltip, QWidget* ouder
     setObjectName(naam);
     setToolTip(tooltip);
     setAccessibleName(tooltip);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);   // a click does not take the focus; Tab does
     setCursor(Qt::PointingHandCursor);
 }
 
@@ -17,6 +18,14 @@ void Pictogram::ZetDoorgestreept(bool ja) {
     if (ja == doorgestreept_) return;
     doorgestreept_ = ja;
     update();
+}
+
+void Pictogram::keyPressEvent(QKeyEvent* e) {
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->isAutoRepeat()) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(e);
 }
 
 void Pictogram::paintEvent(QPaintEvent*) {

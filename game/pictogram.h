@@ -1,6 +1,7 @@
 #pragma once
-// A tool icon on its panel: a picture with a tooltip that can be clicked. Dimmed while it
-// cannot be clicked; the loudspeaker is struck through while the music is off.
+// A tool icon on its panel: a picture with a tooltip that can be clicked, or reached with
+// Tab and pressed with Enter or Space. Dimmed while it cannot be clicked; the loudspeaker is
+// struck through while the music is off.
 #include <QAbstractButton>
 #include <QPixmap>
 
@@ -13,6 +14,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
 
 private:
     QPixmap klein_, groot_;   // 42 and 84 pixels square

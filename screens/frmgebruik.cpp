@@ -8,6 +8,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include "focusring.h"
 #include "gebruik_indeling.h"
 #include "linkopener.h"
 
@@ -55,6 +56,7 @@ frmGebruik::frmGebruik(const std::filesystem::path& programmaMap, LinkOpener& li
         "QPushButton:pressed { background-color: #c8c8c8; border-bottom-width: 2px; border-right-width: 2px; }"
         "QPushButton:focus { border-color: #000080; }"));
     connect(cmdSluit, &QPushButton::clicked, this, &QWidget::close);
+    ring_ = new FocusRing(cmdSluit);
 }
 
 void frmGebruik::Plaats() {
@@ -65,6 +67,7 @@ void frmGebruik::Plaats() {
     Text2->setFont(tekst);
     cmdSluit->setGeometry(vp.NaarPixels(gebruik::cmdSluit).toAlignedRect());
     cmdSluit->setFont(Arial(gebruik::cmdSluitPunten, true, vp));
+    ring_->ZetDikte(vp.Pixels(4));
 }
 
 void frmGebruik::Teken(QPainter& p) {
@@ -74,6 +77,7 @@ void frmGebruik::Teken(QPainter& p) {
         TekenLabel(p, vp, label->label, QString::fromUtf8(label->tekst));
     TekenLabel(p, vp, gebruik::lblMail, instellingen_.Mail + QLatin1Char(' '));
     TekenLabel(p, vp, gebruik::lblURL, instellingen_.WebsiteGetoond);
+    ring_->Teken(p);
 }
 
 void frmGebruik::lblMail_Click() {

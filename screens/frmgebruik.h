@@ -6,6 +6,7 @@
 
 class QPlainTextEdit;
 class QPushButton;
+class FocusRing;
 class LinkOpener;
 
 class frmGebruik : public MaximaalScherm {
@@ -38,6 +39,7 @@ private:
 
     Instellingen instellingen_;
     LinkOpener& links_;
+    FocusRing* ring_;   // around the agreement's button
     int ingedrukt_ = 0;
     bool akkoord_ = false;
 };

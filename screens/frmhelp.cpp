@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "focusring.h"
 #include "help_indeling.h"
 #include "twips.h"
 
@@ -22,12 +23,14 @@ frmHelp::frmHelp(std::filesystem::path programmaMap, QWidget* boven)
 
     cmdEinde = new QPushButton(QStringLiteral("Sluiten"), this);
     cmdEinde->setObjectName(QStringLiteral("cmdEinde"));
+    cmdEinde->setAutoDefault(true);   // Enter closes the window once "Sluiten" shows
     cmdEinde->setGeometry(vp.NaarPixels(helpscherm::cmdEinde).toAlignedRect());
     cmdEinde->setFont(Arial(15.75, false, vp));
     cmdEinde->setStyleSheet(QStringLiteral(
         "QPushButton { background-color: #00ffff; color: black; border: 2px solid #5a5a5a; border-radius: 4px; }"
         "QPushButton:pressed { background-color: #00d0d0; }"
         "QPushButton:focus { border-color: #000080; }"));
+    ring_ = new FocusRing(cmdEinde);
     connect(cmdEinde, &QPushButton::clicked, this, [this] {
         tmrVeld->stop();
         close();
@@ -50,6 +53,7 @@ void frmHelp::Form_Load() {
     TekenVerloop();
     tmrVeld->start(100);
     cmdEinde->setVisible(!leesbaar_);
+    if (!leesbaar_) cmdEinde->setFocus(Qt::OtherFocusReason);
 }
 
 void frmHelp::TekenVerloop() {
@@ -72,6 +76,7 @@ void frmHelp::tmrVeld_Timer() {
         tmrVeld->stop();
         Form_Load();
         cmdEinde->show();
+        cmdEinde->setFocus(Qt::OtherFocusReason);
     }
     --rol_.Verschuiving;
 }
@@ -79,6 +84,7 @@ void frmHelp::tmrVeld_Timer() {
 void frmHelp::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Kleur(helpscherm::Achtergrond));
+    ring_->Teken(p);
     if (!gestart_) {
         p.fillRect(QRect(0, 0, help::Breedte, help::Hoogte), Qt::black);   // the picture before the first tick
         return;

@@ -7,6 +7,7 @@
 
 #include "helprol.h"
 
+class FocusRing;
 class QPushButton;
 class QTimer;
 
@@ -32,6 +33,7 @@ private:
 
     std::filesystem::path programmaMap_;
     help::Helprol rol_;
+    FocusRing* ring_;        // around "Sluiten"
     QPixmap verloop_;        // the gradient, prepared once a pass at the screen's pixel ratio
     bool leesbaar_ = true;   // the help text could be read and has lines
     bool gestart_ = false;   // the first tick has drawn the text
