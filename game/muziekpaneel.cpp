@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "focusring.h"
 #include "indeling.h"
@@ -21,6 +22,7 @@ MuziekPaneel::MuziekPaneel(QWidget* ouder) : QWidget(ouder) {
             if (d.optie == static_cast<int>(i)) opschrift = QString::fromUtf8(d.opschrift.data(), static_cast<qsizetype>(d.opschrift.size()));
         optMuziek[i] = new QRadioButton(opschrift, this);
         optMuziek[i]->setObjectName(QStringLiteral("optMuziek%1").arg(i));
+        optMuziek[i]->installEventFilter(this);
     }
     cmdMuziekKeuze = MaximaalScherm::MaakKnop(QStringLiteral("O.K."), "#e0e0e0", "#c8c8c8", this);
     cmdMuziekKeuze->setObjectName(QStringLiteral("cmdMuziekKeuze"));
@@ -48,6 +50,20 @@ void MuziekPaneel::Plaats(const Viewport& vp) {
     ring_->ZetDikte(vp.Pixels(3));
     cmdMuziekKeuze->setFont(letter);
     update();
+}
+
+bool MuziekPaneel::eventFilter(QObject* optie, QEvent* e) {
+    if (e->type() != QEvent::KeyPress) return false;
+    const int toets = static_cast<QKeyEvent*>(e)->key();
+    const int stap = toets == Qt::Key_Down || toets == Qt::Key_Right ? 1 : toets == Qt::Key_Up || toets == Qt::Key_Left ? -1 : 0;
+    if (stap == 0) return false;
+    // An arrow key chooses the next tune, as a click on it would, even when none was chosen yet.
+    const auto hier = std::find(optMuziek.begin(), optMuziek.end(), optie) - optMuziek.begin();
+    const auto daar = std::clamp<std::ptrdiff_t>(hier + stap, 0, static_cast<std::ptrdiff_t>(optMuziek.size()) - 1);
+    QRadioButton* volgende = optMuziek[static_cast<std::size_t>(daar)];
+    volgende->setFocus(Qt::TabFocusReason);
+    volgende->click();
+    return true;
 }
 
 void MuziekPaneel::keyPressEvent(QKeyEvent* e) {

@@ -23,6 +23,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
+    bool eventFilter(QObject* optie, QEvent* e) override;
 
 private:
     QFont kop_;

@@ -3,12 +3,14 @@
 // writes intro.png; at 808 x 584 (the design size), 1920 x 1080 and 3840 x 2160 spel-<b>x<h>-spelen.png,
 // -slepen.png, -nagekeken.png and -muziek.png (a fresh round, a picture dragged over a bag,
 // the check with three objects in their right bags and one in a wrong bag, the tune panel
-// open with the music off); help.png, a help window halfway through its first pass;
+// open with the music off; at the first two sizes also -toets-focus.png and -toets-optillen.png,
+// the keyboard focus on a picture and that picture lifted by the keyboard over bag 2); help.png, a help window halfway through its first pass;
 // gebruik-<b>x<h>.png, the usage agreement; and einde-<b>x<h>.png, the thanks to a child
 // called Tijl (also at 3840 x 2160).
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -45,6 +47,14 @@ int JuisteZak(Ronde& ronde, int object) {
         if (ronde.Zakken[static_cast<std::size_t>(z)].img.Tag == ronde.imgVoorwerp[static_cast<std::size_t>(object)].Tag)
             return z + 1;
     return 1;
+}
+
+void Toets(QWidget& scherm, Qt::Key toets) {
+    QWidget* doel = scherm.focusWidget() ? scherm.focusWidget() : &scherm;
+    QKeyEvent in(QEvent::KeyPress, toets, Qt::NoModifier);
+    QApplication::sendEvent(doel, &in);
+    QKeyEvent uit(QEvent::KeyRelease, toets, Qt::NoModifier);
+    QApplication::sendEvent(scherm.focusWidget() ? scherm.focusWidget() : &scherm, &uit);
 }
 
 void Wacht(int ms) {
@@ -87,6 +97,20 @@ int main(int argc, char* argv[]) {
         scherm.grab().save(uit.filePath(naam + "slepen.png"));
         Muis(scherm, QEvent::MouseButtonRelease, vp.NaarPixels(indeling::Ontwerp).bottomRight() - QPointF(2, 2));
         Wacht(400);   // until the copy has glided back
+
+        if (grootte.width() < 3840) {
+            Toets(scherm, Qt::Key_Down);
+            Toets(scherm, Qt::Key_Down);
+            QApplication::processEvents();
+            scherm.grab().save(uit.filePath(naam + "toets-focus.png"));
+            Toets(scherm, Qt::Key_Return);
+            Toets(scherm, Qt::Key_Right);
+            QApplication::processEvents();
+            scherm.grab().save(uit.filePath(naam + "toets-optillen.png"));
+            Toets(scherm, Qt::Key_Escape);
+            Wacht(400);
+            scherm.setFocus();
+        }
 
         for (int i = 0; i < 3; ++i) Sleep(scherm, i, JuisteZak(scherm.ronde(), i));
         Sleep(scherm, 3, JuisteZak(scherm.ronde(), 3) % 3 + 1);

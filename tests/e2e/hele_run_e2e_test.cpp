@@ -1,10 +1,10 @@
 // A whole run of the real program on a virtual screen with a window manager, with real X
 // events: the intro shows, the name prompt is answered, the first picture is dragged onto a
-// bag and lands there, the loudspeaker switches the music off, the tune panel opens and
-// closes with "O.K.", a help window opens and, after its first pass, closes with "Sluiten",
-// the agreement hides the game and its button (Alt+A) brings it back, the close icon brings the
-// thanks with the child's name, and the program ends by itself about 3.5 seconds later with
-// status 0. The program runs from a folder of its own whose help text is one line, so that a
+// bag and lands there, the second goes into another bag by the keyboard alone, the
+// loudspeaker switches the music off, the tune panel opens and closes with "O.K.", a help
+// window opens and, after its first pass, closes with "Sluiten", the agreement hides the
+// game and its button (Alt+A) brings it back, the close icon brings the thanks with the
+// child's name, and the program ends by itself about 3.5 seconds later with status 0. The program runs from a folder of its own whose help text is one line, so that a
 // pass takes half a minute.
 #include <gtest/gtest.h>
 
@@ -274,6 +274,18 @@ TEST(EchtScherm, EenHeleRunVanIntroTotBedankt) {
     }, 10s);
     EXPECT_EQ(Gekleurd(na, object, grijs, false), 0) << "the picture left its place; screen: " << foto;
     EXPECT_GT(Gekleurd(na, turf, rood, true), 20) << "the bag's tally shows an X; screen: " << foto;
+
+    // One drop with the keyboard alone: Down chooses the first picture left, Enter lifts it
+    // over bag 1, Right carries it to bag 2, Enter drops it there.
+    const QRect object2 = vp.NaarPixels(indeling::imgVoorwerp[1]).toRect();
+    const QRect turf2 = vp.NaarPixels(indeling::lblGetalb[1].plaats).toRect();
+    EXPECT_EQ(Gekleurd(na, turf2, rood, true), 0);
+    ASSERT_TRUE(Voer("xdotool windowactivate --sync " + id + " sleep 0.3 key Down sleep 0.3 key Return sleep 0.8 key Right"
+                     " sleep 0.3 key Return"));
+    EXPECT_TRUE(Wacht([&] {
+        na = Foto(id, foto);
+        return !na.isNull() && Gekleurd(na, object2, grijs, false) == 0 && Gekleurd(na, turf2, rood, true) > 20;
+    }, 10s)) << "the second picture went into bag 2 by the keyboard; screen: " << foto;
 
     // The loudspeaker: struck through in red once the music is off.
     const QRect luidspreker = vp.NaarPixels(indeling::Pictogrammen[1]).toRect();

@@ -1,10 +1,11 @@
 // Guards the game screen as a child uses it: pressing a picture and dragging it onto each bag
-// with the mouse or a finger at two window sizes, a release beside the bags that changes
-// nothing, "Juist ?" and "Nog eens" with the keyboard focus where a child expects it, the
+// with the mouse, a finger or the keyboard at two window sizes, a release beside the bags
+// (or Escape) that changes nothing, the focus ring and the names a screen reader reads, "Juist ?" and "Nog eens" with the keyboard focus where a child expects it, the
 // turning title, the drawing order that keeps labels and dropped pictures over the bags, the
 // music icons and the tune panel, and a close that always ends in the thanks.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QBuffer>
 #include <QImage>
@@ -12,16 +13,19 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTest>
 #include <QTimer>
 #include <fstream>
 
+#include "focusring.h"
 #include "frmkrimbodravel.h"
 #include "indeling.h"
 #include "muziek.h"
 #include "muziekpaneel.h"
 #include "pictogram.h"
 #include "pixels.h"
+#include "plek.h"
 #include "testdiensten.h"
 #include "tijdelijke_map.h"
 #include "vaste_toeval.h"
@@ -55,6 +59,24 @@ protected:
         QTest::mouseMove(&scherm, (van + naar) / 2);
         QTest::mouseMove(&scherm, naar);
         QTest::mouseRelease(&scherm, Qt::LeftButton, {}, naar);
+    }
+    // A key pressed and let go where the focus is, as a child's keyboard delivers it.
+    void Toets(Qt::Key toets) {
+        QWidget* doel = QApplication::focusWidget() ? QApplication::focusWidget() : &scherm;
+        QTest::keyClick(doel, toets);
+    }
+    // The picture (0..4) that has the keyboard focus, or -1.
+    int Gefocust() {
+        for (int i = 0; i < 5; ++i)
+            if (scherm.plaatjes[static_cast<std::size_t>(i)]->hasFocus()) return i;
+        return -1;
+    }
+    // The rest of a hurried double press is over.
+    static void WachtDubbelklik() { QTest::qWait(QApplication::doubleClickInterval() + 30); }
+    // Yellow pixels of the focus ring around a widget of the screen.
+    int RingGeel(const QWidget* w) {
+        const QImage beeld = scherm.grab().toImage();
+        return Telling(beeld, FocusRingVlak(w->geometry(), scherm.viewport().Pixels(5)), Kleur(FocusGeel));
     }
     // The bag whose tag is the count of object i.
     int JuisteZak(int i) {
@@ -222,6 +244,170 @@ TEST_P(SpelschermTest, TheTunePanelFitsItsCaptionsAtEverySize) {
     }
     QPushButton* ok = scherm.fraMuziek->cmdMuziekKeuze;
     EXPECT_LE(ok->fontMetrics().horizontalAdvance(ok->text()), ok->width());
+}
+
+// --- The keyboard alone -----------------------------------------------------------------
+
+// Double presses are kept short here, so that the tests need not wait long between keys.
+struct KorteDubbelklik {
+    KorteDubbelklik() { QGuiApplication::styleHints()->setMouseDoubleClickInterval(120); }
+    ~KorteDubbelklik() { QGuiApplication::styleHints()->setMouseDoubleClickInterval(oud); }
+    int oud = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+};
+
+TEST_P(SpelschermTest, AWholeRoundPlayedWithTheKeyboardAloneScoresTen) {
+    KorteDubbelklik kort;
+    EXPECT_EQ(RingGeel(scherm.plaatjes[0]), 0) << "no ring before the keyboard is used";
+    Toets(Qt::Key_Down);
+    ASSERT_EQ(Gefocust(), 0);
+    EXPECT_GT(RingGeel(scherm.plaatjes[0]), 200) << "a child sees at once where the focus is";
+
+    for (int n = 0; n < 5; ++n) {
+        const int i = Gefocust();
+        ASSERT_GE(i, 0) << "after drop " << n;
+        const int doel = JuisteZak(i);
+        Toets(Qt::Key_Return);
+        ASSERT_TRUE(scherm.OpgetildMetToetsen());
+        EXPECT_EQ(scherm.OplichtZak(), 1) << "the copy hangs over the first bag and lights it";
+        for (int z = 1; z < doel; ++z) Toets(Qt::Key_Right);
+        EXPECT_EQ(scherm.OplichtZak(), doel);
+        WachtDubbelklik();
+        Toets(Qt::Key_Space);
+        EXPECT_FALSE(ronde().imgVoorwerp[static_cast<std::size_t>(i)].Visible);
+        EXPECT_FALSE(scherm.plaatjes[static_cast<std::size_t>(i)]->isVisible()) << "out of the Tab order";
+    }
+    EXPECT_EQ(speler.gespeeld.size(), 5u) << "every keyboard drop plays the blip";
+    EXPECT_TRUE(scherm.cmdControleer->hasFocus()) << "with every picture in a bag, Juist ? is next";
+    Toets(Qt::Key_Return);
+    EXPECT_TRUE(scherm.cmdControleer->isVisible()) << "a key pressed twice does not check at once";
+    WachtDubbelklik();
+    Toets(Qt::Key_Return);
+    EXPECT_EQ(ronde().lblScore.Caption, "10");
+    ASSERT_TRUE(scherm.cmdVolgende->hasFocus());
+    WachtDubbelklik();
+    Toets(Qt::Key_Return);
+    EXPECT_TRUE(scherm.cmdControleer->isVisible());
+    EXPECT_EQ(Gefocust(), 0) << "the next round goes on at its first picture";
+}
+
+TEST_P(SpelschermTest, TheKeysOneTwoThreeChooseTheBagAndLeftRightStopAtTheEnds) {
+    Toets(Qt::Key_Down);
+    Toets(Qt::Key_Down);
+    ASSERT_EQ(Gefocust(), 1);
+    Toets(Qt::Key_3);
+    ASSERT_TRUE(scherm.OpgetildMetToetsen());
+    EXPECT_EQ(scherm.OplichtZak(), 3);
+    Toets(Qt::Key_Right);
+    EXPECT_EQ(scherm.OplichtZak(), 3);
+    Toets(Qt::Key_1);
+    Toets(Qt::Key_Left);
+    EXPECT_EQ(scherm.OplichtZak(), 1);
+    Toets(Qt::Key_2);
+    WachtDubbelklik();
+    Toets(Qt::Key_Enter);
+    EXPECT_EQ(ronde().Zakken[1].txtTeller, "1");
+    EXPECT_EQ(Gefocust(), 2) << "the focus moves on to the next picture";
+    // Up goes back round the column, past the picture that is gone.
+    Toets(Qt::Key_Up);
+    EXPECT_EQ(Gefocust(), 0);
+    Toets(Qt::Key_Up);
+    EXPECT_EQ(Gefocust(), 4);
+}
+
+TEST_P(SpelschermTest, AHurriedDoublePressLiftsButDoesNotDrop) {
+    Toets(Qt::Key_Down);
+    Toets(Qt::Key_Return);
+    Toets(Qt::Key_Return);
+    EXPECT_TRUE(scherm.OpgetildMetToetsen());
+    for (const auto& zak : ronde().Zakken) EXPECT_EQ(zak.txtTeller, "0");
+}
+
+TEST_P(SpelschermTest, EscapePutsTheLiftBackAndChangesNothing) {
+    Toets(Qt::Key_Down);
+    Toets(Qt::Key_Down);
+    Toets(Qt::Key_Space);
+    Toets(Qt::Key_Right);
+    ASSERT_TRUE(scherm.SleeptNu());
+    Toets(Qt::Key_Escape);
+    EXPECT_FALSE(scherm.SleeptNu());
+    EXPECT_EQ(scherm.OplichtZak(), 0);
+    for (const auto& v : ronde().imgVoorwerp) EXPECT_TRUE(v.Visible);
+    for (const auto& zak : ronde().Zakken) EXPECT_EQ(zak.txtTeller, "0");
+    EXPECT_TRUE(speler.gespeeld.empty());
+    EXPECT_EQ(Gefocust(), 1) << "the picture that went back keeps the focus";
+}
+
+TEST_P(SpelschermTest, AMousePressDuringAKeyboardLiftPutsItBackAndTheMouseGoesOn) {
+    Toets(Qt::Key_Down);
+    Toets(Qt::Key_Return);
+    ASSERT_TRUE(scherm.OpgetildMetToetsen());
+    // The pointer wandering over the screen does not carry the lift along.
+    QTest::mouseMove(&scherm, Midden(scherm, indeling::lblZak[2]));
+    EXPECT_EQ(scherm.OplichtZak(), 1);
+
+    Sleep(3, 2);   // a mouse drag of another picture, begun halfway through the lift
+    EXPECT_FALSE(scherm.OpgetildMetToetsen());
+    EXPECT_TRUE(ronde().imgVoorwerp[0].Visible) << "the lifted picture went back";
+    EXPECT_FALSE(ronde().imgVoorwerp[3].Visible);
+    EXPECT_EQ(ronde().Zakken[0].txtTeller, "0");
+    EXPECT_EQ(ronde().Zakken[1].txtTeller, "1");
+    EXPECT_EQ(speler.gespeeld.size(), 1u);
+    EXPECT_EQ(ronde().Zakken[1].imgDrop[0].Picture, ronde().imgVoorwerp[3].Picture);
+}
+
+TEST_P(SpelschermTest, TabRunsThroughThePicturesTheButtonAndTheIcons) {
+    Sleep(1, JuisteZak(1));   // a picture that is gone is skipped
+    scherm.setFocus();
+    std::vector<QWidget*> gezien;
+    for (int n = 0; n < 10; ++n) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        gezien.push_back(QApplication::focusWidget());
+    }
+    const std::vector<QWidget*> verwacht{scherm.plaatjes[0], scherm.plaatjes[2], scherm.plaatjes[3], scherm.plaatjes[4],
+                                         scherm.cmdControleer, scherm.pictogrammen[0], scherm.pictogrammen[1],
+                                         scherm.pictogrammen[2], scherm.pictogrammen[3], scherm.pictogrammen[4]};
+    EXPECT_EQ(gezien, verwacht);
+    EXPECT_GT(RingGeel(scherm.pictogrammen[4]), 20) << "the icons show the ring too";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), scherm.plaatjes[0]) << "and round again";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), scherm.pictogrammen[4]);
+}
+
+TEST_P(SpelschermTest, PicturesAndBagsHaveNamesForAScreenReaderButNeverTheirCounts) {
+    for (int i = 0; i < 5; ++i) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(scherm.plaatjes[static_cast<std::size_t>(i)]);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->text(QAccessible::Name).toStdString(), "plaatje " + std::to_string(i + 1));
+        EXPECT_EQ(a->role(), QAccessible::Graphic);
+        EXPECT_TRUE(a->state().focusable);
+        EXPECT_EQ(a->text(QAccessible::Description), QString());
+    }
+    for (int z = 0; z < 3; ++z) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(scherm.zakken[static_cast<std::size_t>(z)]);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->text(QAccessible::Name).toStdString(), "zak " + std::to_string(z + 1));
+        EXPECT_EQ(a->text(QAccessible::Description).toStdString(), ronde().Zakken[static_cast<std::size_t>(z)].lblGetal.Caption);
+        EXPECT_NE(a->text(QAccessible::Description).indexOf(QLatin1String("stuk")), -1);
+    }
+    QAccessibleInterface* juist = QAccessible::queryAccessibleInterface(scherm.cmdControleer);
+    EXPECT_EQ(juist->text(QAccessible::Name), QStringLiteral("Juist ?"));
+    EXPECT_EQ(juist->role(), QAccessible::Button);
+    const char* tips[] = {"Over QUORIX", "MUZIEK : aan / uit", "ACHTERGRONDMUZIEK : maak je keuze", "HELP : Uitleg",
+                          "AFSLUITEN"};
+    for (std::size_t i = 0; i < 5; ++i) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(scherm.pictogrammen[i]);
+        EXPECT_EQ(a->text(QAccessible::Name), QString::fromUtf8(tips[i]));
+        EXPECT_EQ(a->role(), QAccessible::Button);
+    }
+    // A new round tells the bags' new counts.
+    QTest::mouseClick(scherm.cmdControleer, Qt::LeftButton);
+    WachtDubbelklik();
+    QTest::mouseClick(scherm.cmdVolgende, Qt::LeftButton);
+    for (int z = 0; z < 3; ++z)
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(scherm.zakken[static_cast<std::size_t>(z)])
+                      ->text(QAccessible::Description).toStdString(),
+                  ronde().Zakken[static_cast<std::size_t>(z)].lblGetal.Caption);
 }
 
 INSTANTIATE_TEST_SUITE_P(Groottes, SpelschermTest, ::testing::Values(Schermgrootte{808, 584}, Schermgrootte{1920, 1080}),
@@ -436,6 +622,30 @@ TEST_F(MuziekKnoppen, ThePanelPlaysTheChoiceOnlyAtOKAndOnlyOKClosesIt) {
     // The choice stays chosen on the panel.
     Klik(Noten());
     EXPECT_TRUE(scherm.fraMuziek->optMuziek[6]->isChecked());
+}
+
+TEST_F(MuziekKnoppen, TheIconsAndTheTunePanelWorkWithTheKeyboard) {
+    Luidspreker()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Luidspreker(), Qt::Key_Space);
+    EXPECT_EQ(d.media.Speeltoestand(), MediaSpeler::Gestopt);
+    QTest::keyClick(Luidspreker(), Qt::Key_Return);
+    EXPECT_EQ(d.media.Speeltoestand(), MediaSpeler::Speelt);
+
+    Noten()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Noten(), Qt::Key_Enter);
+    ASSERT_TRUE(scherm.fraMuziek->isVisible());
+    ASSERT_EQ(QApplication::focusWidget(), scherm.fraMuziek->optMuziek[0]) << "the arrows choose at once";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_TRUE(scherm.fraMuziek->optMuziek[2]->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), scherm.fraMuziek->optMuziek[2]);
+    EXPECT_EQ(muziek.txtMuziek, OptieTag(2));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(scherm.fraMuziek->isVisible()) << "Enter presses O.K.";
+    EXPECT_EQ(d.media.gestart, "/tmp/kd-huidig/Geluid/ballet.mid") << "option 2, kleine symfonie";
+    EXPECT_EQ(QApplication::focusWidget(), Noten()) << "back where the child was";
 }
 
 TEST_F(MuziekKnoppen, OKWithoutAChoicePlaysTuneSeven) {

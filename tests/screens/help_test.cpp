@@ -5,6 +5,7 @@
 // scroll on their own and go back to their place, and a changed file seen at the next pass.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -119,6 +120,19 @@ TEST_F(HelpVenster, SluitenShowsAfterTheFirstPassAndTheWindowGoesBackToItsPlace)
     QTest::mouseClick(venster.cmdEinde, Qt::LeftButton);
     EXPECT_FALSE(venster.isVisible());
     EXPECT_FALSE(venster.tmrVeld->isActive());
+}
+
+TEST_F(HelpVenster, EnterClosesTheWindowOnceSluitenShows) {
+    SchrijfHelp("Hallo\r\n");
+    frmHelp venster(map);
+    venster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&venster));
+    QTest::keyClick(&venster, Qt::Key_Return);
+    EXPECT_TRUE(venster.isVisible()) << "not before Sluiten shows";
+    TotEinde(venster);
+    ASSERT_EQ(QApplication::focusWidget(), venster.cmdEinde) << "Sluiten takes the focus as it appears";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(venster.isVisible());
 }
 
 TEST_F(HelpVenster, WithoutTextSluitenShowsAtOnce) {

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -262,6 +263,22 @@ TEST_F(Run, TheAgreementTextCanBeReadAndSelectedButNotChanged) {
     EXPECT_EQ(gebruik->Text2->textCursor().selectedText().size(), tekst.size());
     EXPECT_EQ(gebruik->windowTitle(), QStringLiteral("   QUORIX - Uw partner in educatieve software"));
     EXPECT_EQ(gebruik->cmdSluit->text(), QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"));
+}
+
+TEST_F(Run, TheAgreementScrollsAndAgreesWithTheKeyboard) {
+    programma.ToonSpel();
+    frmGebruik* gebruik = programma.ToonGebruik();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(gebruik));
+    QSignalSpy akkoord(gebruik, &frmGebruik::Akkoord);
+    ASSERT_EQ(QApplication::focusWidget(), gebruik->Text2) << "the text first, to read";
+    QTest::keyClick(gebruik->Text2, Qt::Key_PageDown);
+    QTest::keyClick(gebruik->Text2, Qt::Key_Down);
+    EXPECT_GT(gebruik->Text2->verticalScrollBar()->value(), 0) << "the keys scroll the text";
+    QTest::keyClick(gebruik->Text2, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), gebruik->cmdSluit);
+    QTest::keyClick(gebruik->cmdSluit, Qt::Key_Return);
+    EXPECT_EQ(akkoord.count(), 1);
+    EXPECT_FALSE(gebruik->isVisible());
 }
 
 TEST_F(Run, TheAddressLabelsOpenTheMailProgramAndTheWebsite) {
