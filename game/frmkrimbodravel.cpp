@@ -470,7 +470,7 @@ void frmKrimboDravel::TilOp(int index, int zak) {
     ronde_.imgVoorwerp_MouseDown(index);
     sleepIndex_ = index;
     toetsLift_ = true;
-    opgetild_.start();
+    gekozen_.start();
     const TwipRect& object = imgVoorwerp[static_cast<std::size_t>(index)];
     greep_ = QPointF(object.b / 2.0, object.h / 2.0);
     BovenZak(zak);
@@ -491,8 +491,10 @@ void frmKrimboDravel::keyPressEvent(QKeyEvent* e) {
     const int toets = e->key();
     const bool kies = toets == Qt::Key_Return || toets == Qt::Key_Enter || toets == Qt::Key_Space;
     const int cijfer = toets >= Qt::Key_1 && toets <= Qt::Key_3 ? toets - Qt::Key_1 + 1 : 0;
-    // A key held down lifts or drops once, not over and over.
+    // A key held down lifts or drops once, not over and over; a key pressed twice in a hurry
+    // counts once.
     if ((kies || cijfer || toets == Qt::Key_Escape) && e->isAutoRepeat()) return;
+    if (kies && gekozen_.isValid() && gekozen_.elapsed() < QApplication::doubleClickInterval()) return;
 
     if (toetsLift_) {
         if (toets == Qt::Key_Left && oplichtZak_ > 1) {
@@ -502,8 +504,7 @@ void frmKrimboDravel::keyPressEvent(QKeyEvent* e) {
         } else if (cijfer) {
             BovenZak(cijfer);
         } else if (kies) {
-            // The second press of a hurried double press does not drop at once.
-            if (opgetild_.elapsed() < QApplication::doubleClickInterval()) return;
+            gekozen_.start();
             const int index = sleepIndex_;
             LaatLos(oplichtZak_);
             NaarPlaatjeOfKnop(index);
@@ -524,6 +525,7 @@ void frmKrimboDravel::keyPressEvent(QKeyEvent* e) {
             plaatjes[static_cast<std::size_t>(j)]->setFocus(Qt::TabFocusReason);
     } else if (i < 0 && (toets == Qt::Key_Up || toets == Qt::Key_Down || (kies && focusWidget() == this))) {
         // From the screen or a button into the column of pictures.
+        if (kies) gekozen_.start();
         if (const int j = VolgendPlaatje(toets == Qt::Key_Up ? 0 : -1, toets == Qt::Key_Up ? -1 : 1); j >= 0)
             plaatjes[static_cast<std::size_t>(j)]->setFocus(Qt::TabFocusReason);
         else if (focusWidget() == this)

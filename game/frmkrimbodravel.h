@@ -122,7 +122,9 @@ private:
 
     // A lift by the keyboard: the copy hangs over the lit bag until Enter, Space or Escape.
     bool toetsLift_ = false;
-    QElapsedTimer opgetild_;
+    // When Enter or Space last did something: the second press of a hurried double press
+    // does nothing more.
+    QElapsedTimer gekozen_;
     // Whether the child plays with the keyboard now; a mouse press ends that.
     bool toetsenbord_ = false;
     bool paneelMetToetsen_ = false;

@@ -266,6 +266,7 @@ TEST_P(SpelschermTest, AWholeRoundPlayedWithTheKeyboardAloneScoresTen) {
         const int i = Gefocust();
         ASSERT_GE(i, 0) << "after drop " << n;
         const int doel = JuisteZak(i);
+        WachtDubbelklik();
         Toets(Qt::Key_Return);
         ASSERT_TRUE(scherm.OpgetildMetToetsen());
         EXPECT_EQ(scherm.OplichtZak(), 1) << "the copy hangs over the first bag and lights it";
@@ -314,12 +315,23 @@ TEST_P(SpelschermTest, TheKeysOneTwoThreeChooseTheBagAndLeftRightStopAtTheEnds) 
     EXPECT_EQ(Gefocust(), 4);
 }
 
-TEST_P(SpelschermTest, AHurriedDoublePressLiftsButDoesNotDrop) {
-    Toets(Qt::Key_Down);
+TEST_P(SpelschermTest, AKeyPressedTwiceInAHurryCountsOnce) {
     Toets(Qt::Key_Return);
     Toets(Qt::Key_Return);
-    EXPECT_TRUE(scherm.OpgetildMetToetsen());
+    EXPECT_EQ(Gefocust(), 0) << "the first Enter shows where the focus is";
+    EXPECT_FALSE(scherm.SleeptNu()) << "the second does not lift yet";
+    WachtDubbelklik();
+    Toets(Qt::Key_Return);
+    Toets(Qt::Key_Return);
+    EXPECT_TRUE(scherm.OpgetildMetToetsen()) << "lifted, not dropped at once";
     for (const auto& zak : ronde().Zakken) EXPECT_EQ(zak.txtTeller, "0");
+    // The drop, and a hurried second press that does not lift the next picture.
+    WachtDubbelklik();
+    Toets(Qt::Key_Space);
+    Toets(Qt::Key_Space);
+    EXPECT_EQ(ronde().Zakken[0].txtTeller, "1");
+    EXPECT_FALSE(scherm.SleeptNu());
+    EXPECT_EQ(Gefocust(), 1);
 }
 
 TEST_P(SpelschermTest, EscapePutsTheLiftBackAndChangesNothing) {
