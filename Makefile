@@ -1,7 +1,7 @@
 # The two set-up commands: `make run` and `make test`. Both install what is missing first.
 JOBS ?= 2
 
-.PHONY: run test bench deps
+.PHONY: run test bench package deps
 
 deps:
 	@scripts/install-deps
@@ -24,3 +24,7 @@ bench: deps
 	cd build/bench && for b in bench/bench_*; do if [ -f $$b ] && [ -x $$b ]; then ./$$b || exit 1; fi; done
 	bench/opstart
 	bench/stilstand
+
+# The Debian package, in build/pakket (see scripts/pakket).
+package: deps
+	JOBS=$(JOBS) scripts/pakket build/pakket
