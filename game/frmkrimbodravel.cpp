@@ -35,6 +35,8 @@ frmKrimboDravel::frmKrimboDravel(const Diensten& diensten, frmMuziek& muziek, QW
       terugglijden_(new QVariantAnimation(this)) {
     setFocusPolicy(Qt::ClickFocus);
     setMouseTracking(true);
+    // A screen reader names the window by the game, not by the title as it turns.
+    setAccessibleName(QString::fromUtf8(KrimboDravelTitel.data(), static_cast<qsizetype>(KrimboDravelTitel.size())).simplified());
 
     cmdControleer = MaakKnop(QStringLiteral("Juist ?"), "#ffff00", "#e6e600", this);
     cmdVolgende = MaakKnop(QStringLiteral("Nog eens"), "#00ff00", "#00d800", this);

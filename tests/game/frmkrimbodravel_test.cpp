@@ -412,6 +412,10 @@ TEST_P(SpelschermTest, PicturesAndBagsHaveNamesForAScreenReaderButNeverTheirCoun
         EXPECT_EQ(a->text(QAccessible::Name), QString::fromUtf8(tips[i]));
         EXPECT_EQ(a->role(), QAccessible::Button);
     }
+    // The window keeps its name while its title turns.
+    for (int tik = 0; tik < 34; ++tik) scherm.tmrTitel_Timer();   // past the blanks in front
+    EXPECT_NE(scherm.windowTitle().simplified(), QStringLiteral("KRIMBO DRAVEL"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&scherm)->text(QAccessible::Name), QStringLiteral("KRIMBO DRAVEL"));
     // A new round tells the bags' new counts.
     QTest::mouseClick(scherm.cmdControleer, Qt::LeftButton);
     WachtDubbelklik();
