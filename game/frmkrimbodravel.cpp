@@ -288,7 +288,7 @@ void frmKrimboDravel::paintEvent(QPaintEvent* e) {
     p.fillRect(e->rect(), Kleur(Schermgrijs));
     Teken(p);
     if (const QWidget* w = focusWidget(); !RingVlak(w).isEmpty())
-        TekenFocusRing(p, w->geometry(), viewport().Pixels(5));
+        TekenFocusRing(p, w->geometry(), RingDikte());
     p.setRenderHint(QPainter::Antialiasing, false);
 
     // The picture in the child's hand, over everything, half transparent.
@@ -375,14 +375,10 @@ void frmKrimboDravel::mousePressEvent(QMouseEvent* e) {
     const QPointF twips = viewport().NaarTwips(e->position());
     const int i = VoorwerpOnder(twips);
     if (i < 0) return;
-    terugglijden_->stop();
-    terugIndex_ = -1;
-    ronde_.imgVoorwerp_MouseDown(i);
-    sleepIndex_ = i;
+    Pak(i);
     wijzer_ = twips;
     greep_ = twips - QPointF(imgVoorwerp[static_cast<std::size_t>(i)].x, imgVoorwerp[static_cast<std::size_t>(i)].y);
-    if (oplichtZak_ != 0) Vernieuw(lblZak[static_cast<std::size_t>(oplichtZak_ - 1)]);
-    oplichtZak_ = 0;
+    LichtOp(0);
     setCursor(Qt::ClosedHandCursor);
     VerplaatsKopie();
 }
@@ -395,13 +391,7 @@ void frmKrimboDravel::mouseMoveEvent(QMouseEvent* e) {
         return;
     }
     wijzer_ = twips;
-    const int zak = ZakOnder(wijzer_);
-    if (zak != oplichtZak_) {
-        // The bag under the copy lights up, the one it left goes out.
-        for (const int z : {oplichtZak_, zak})
-            if (z > 0) Vernieuw(lblZak[static_cast<std::size_t>(z - 1)]);
-        oplichtZak_ = zak;
-    }
+    LichtOp(ZakOnder(wijzer_));
     VerplaatsKopie();
 }
 
@@ -419,7 +409,6 @@ void frmKrimboDravel::mouseReleaseEvent(QMouseEvent* e) {
 
 void frmKrimboDravel::LaatLos(int zak) {
     const int index = sleepIndex_;
-    oplichtZak_ = zak;
     ronde_.lblZak_DragDrop(zak);   // plays the blip, then lays the picture in the bag
     StopSleep();
     // The picture left its place; the bag shows its tally and slot.
@@ -466,11 +455,23 @@ void frmKrimboDravel::NaarPlaatjeOfKnop(int van) {
     }
 }
 
-void frmKrimboDravel::TilOp(int index, int zak) {
+void frmKrimboDravel::Pak(int index) {
     terugglijden_->stop();
     terugIndex_ = -1;
     ronde_.imgVoorwerp_MouseDown(index);
     sleepIndex_ = index;
+}
+
+void frmKrimboDravel::LichtOp(int zak) {
+    // The bag under the copy lights up, the one it left goes out.
+    if (zak == oplichtZak_) return;
+    for (const int z : {oplichtZak_, zak})
+        if (z > 0) Vernieuw(lblZak[static_cast<std::size_t>(z - 1)]);
+    oplichtZak_ = zak;
+}
+
+void frmKrimboDravel::TilOp(int index, int zak) {
+    Pak(index);
     toetsLift_ = true;
     gekozen_.start();
     const TwipRect& object = imgVoorwerp[static_cast<std::size_t>(index)];
@@ -482,9 +483,7 @@ void frmKrimboDravel::BovenZak(int zak) {
     // The copy hangs over the middle of the bag, and that bag lights up as under the pointer.
     const TwipRect& vlak = lblZak[static_cast<std::size_t>(zak - 1)];
     wijzer_ = QPointF(vlak.x + vlak.b / 2.0, vlak.y + vlak.h / 2.0);
-    for (const int z : {oplichtZak_, zak})
-        if (z > 0) Vernieuw(lblZak[static_cast<std::size_t>(z - 1)]);
-    oplichtZak_ = zak;
+    LichtOp(zak);
     VerplaatsKopie();
 }
 
@@ -548,13 +547,12 @@ QRect frmKrimboDravel::RingVlak(const QWidget* w) const {
     if (!w || w->parentWidget() != this || !w->isVisible()) return {};
     const bool heeftRing = std::find(plaatjes.begin(), plaatjes.end(), w) != plaatjes.end() || w == cmdControleer ||
                            w == cmdVolgende || std::find(pictogrammen.begin(), pictogrammen.end(), w) != pictogrammen.end();
-    return heeftRing ? FocusRingVlak(w->geometry(), viewport().Pixels(5)) : QRect();
+    return heeftRing ? FocusRingVlak(w->geometry(), RingDikte()) : QRect();
 }
 
 void frmKrimboDravel::StopSleep() {
     sleepIndex_ = -1;
     toetsLift_ = false;
-    if (oplichtZak_ != 0) Vernieuw(lblZak[static_cast<std::size_t>(oplichtZak_ - 1)]);
-    oplichtZak_ = 0;
+    LichtOp(0);
     setCursor(Qt::ArrowCursor);
 }

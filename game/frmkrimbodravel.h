@@ -55,6 +55,7 @@ public:
     int OplichtZak() const { return oplichtZak_; }
     // Where the focus ring around this widget draws, or an empty rectangle when it has none.
     QRect RingVlak(const QWidget* w) const;
+    double RingDikte() const { return viewport().Pixels(5); }
 
 signals:
     void InfoGevraagd();
@@ -85,6 +86,9 @@ private:
     // The drop into a bag and the glide back, for the mouse and the keyboard alike.
     void LaatLos(int zak);
     void ZetTerug();
+    // A picture taken in hand, by the mouse or the keyboard, and the bag lit under it (0: none).
+    void Pak(int index);
+    void LichtOp(int zak);
     // The keyboard: a lift over a bag, the bag it hangs over, and the next picture.
     void TilOp(int index, int zak);
     void BovenZak(int zak);

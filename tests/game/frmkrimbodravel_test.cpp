@@ -76,7 +76,7 @@ protected:
     // Yellow pixels of the focus ring around a widget of the screen.
     int RingGeel(const QWidget* w) {
         const QImage beeld = scherm.grab().toImage();
-        return Telling(beeld, FocusRingVlak(w->geometry(), scherm.viewport().Pixels(5)), Kleur(FocusGeel));
+        return Telling(beeld, scherm.RingVlak(w), Kleur(FocusGeel));
     }
     // The bag whose tag is the count of object i.
     int JuisteZak(int i) {

@@ -9,9 +9,9 @@ meta=$wortel/usr/share/metainfo/$id.metainfo.xml
 [ -f "$meta" ] || faal "no usr/share/metainfo/$id.metainfo.xml"
 
 status=0
-appstreamcli validate --no-net --pedantic --no-color "$meta" > "$tijdelijk/uit" 2>&1 || status=$?
-cat "$tijdelijk/uit"
-grep -E '^[EW]: ' "$tijdelijk/uit" && faal "appstreamcli reports the errors or warnings above"
+appstreamcli validate --no-net --pedantic --no-color "$meta" > "$werkmap/uit" 2>&1 || status=$?
+cat "$werkmap/uit"
+grep -E '^[EW]: ' "$werkmap/uit" && faal "appstreamcli reports the errors or warnings above"
 [ "$status" -eq 0 ] || faal "appstreamcli ended with status $status"
 
 xp() { xmllint --xpath "$1" "$meta" 2>/dev/null || true; }

@@ -6,9 +6,9 @@ pak_uit
 invoer=$wortel/usr/share/applications/krimbodravel.desktop
 
 status=0
-desktop-file-validate "$invoer" > "$tijdelijk/uit" 2>&1 || status=$?
-cat "$tijdelijk/uit"
-grep -E ': (error|warning): ' "$tijdelijk/uit" && faal "desktop-file-validate reports the errors or warnings above"
+desktop-file-validate "$invoer" > "$werkmap/uit" 2>&1 || status=$?
+cat "$werkmap/uit"
+grep -E ': (error|warning): ' "$werkmap/uit" && faal "desktop-file-validate reports the errors or warnings above"
 [ "$status" -eq 0 ] || faal "desktop-file-validate ended with status $status"
 
 sleutel() { sed -n "s/^$1=//p" "$invoer"; }

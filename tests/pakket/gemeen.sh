@@ -11,13 +11,14 @@ faal() { echo "FAILED: $*" >&2; exit 1; }
 
 [ -f "$KD_PAKKET" ] || faal "no package at $KD_PAKKET (pakket_bouwen makes it)"
 
-tijdelijk=$(mktemp -d "${TMPDIR:-/tmp}/kd-pakket.XXXXXX")
-opruimen() { rm -rf "$tijdelijk"; }
+# Each check works in a folder of its own, gone when it ends.
+werkmap=$(mktemp -d "${TMPDIR:-/tmp}/kd-pakket.XXXXXX")
+opruimen() { rm -rf "$werkmap"; }
 trap opruimen EXIT
 
-# The package unpacked below $tijdelijk/wortel, as dpkg would install it below /.
+# The package unpacked below $werkmap/wortel, as dpkg would install it below /.
 pak_uit() {
-  wortel=$tijdelijk/wortel
+  wortel=$werkmap/wortel
   mkdir -p "$wortel"
   dpkg-deb -x "$KD_PAKKET" "$wortel"
 }

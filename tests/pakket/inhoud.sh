@@ -5,7 +5,7 @@
 . "$(dirname "$0")/gemeen.sh"
 
 map=./usr/lib/krimbodravel
-verwacht=$tijdelijk/verwacht
+verwacht=$werkmap/verwacht
 {
   echo ./usr/bin/krimbodravel
   echo $map/krimbodravel
@@ -22,10 +22,10 @@ verwacht=$tijdelijk/verwacht
   echo ./usr/share/doc/krimbodravel/changelog.gz
 } | sort > "$verwacht"
 
-lijst=$tijdelijk/lijst
+lijst=$werkmap/lijst
 dpkg-deb -c "$KD_PAKKET" > "$lijst"
-awk '$1 !~ /^d/ { print $6 }' "$lijst" | sort > "$tijdelijk/bestanden"
-if ! diff -u "$verwacht" "$tijdelijk/bestanden"; then
+awk '$1 !~ /^d/ { print $6 }' "$lijst" | sort > "$werkmap/bestanden"
+if ! diff -u "$verwacht" "$werkmap/bestanden"; then
   faal "the package's files differ from the installation (- missing, + not expected)"
 fi
 

@@ -14,25 +14,25 @@ export DEBIAN_FRONTEND=noninteractive
 # Whatever goes wrong from here on, the machine does not keep the package.
 opruimen() {
   case "$(status)" in ''|un*) ;; *) apt-get remove -y krimbodravel > /dev/null 2>&1 || true ;; esac
-  rm -rf "$tijdelijk"
+  rm -rf "$werkmap"
 }
-apt-get install -y --no-install-recommends "$KD_PAKKET" > "$tijdelijk/installeren" 2>&1 ||
-  { cat "$tijdelijk/installeren"; faal "apt-get install failed"; }
-[ "$(status)" = "ii " ] || { cat "$tijdelijk/installeren"; faal "not installed after apt-get install: '$(status)'"; }
-dpkg -L krimbodravel > "$tijdelijk/paden"
-echo "installed $(grep -c . "$tijdelijk/paden") paths"
+apt-get install -y --no-install-recommends "$KD_PAKKET" > "$werkmap/installeren" 2>&1 ||
+  { cat "$werkmap/installeren"; faal "apt-get install failed"; }
+[ "$(status)" = "ii " ] || { cat "$werkmap/installeren"; faal "not installed after apt-get install: '$(status)'"; }
+dpkg -L krimbodravel > "$werkmap/paden"
+echo "installed $(grep -c . "$werkmap/paden") paths"
 
 # Started by name, the launcher is the one on the PATH, and the game finds all its libraries.
 [ "$(command -v krimbodravel)" = /usr/bin/krimbodravel ] || faal "krimbodravel on the PATH is $(command -v krimbodravel)"
 for pad in /usr/bin/krimbodravel /usr/lib/krimbodravel/krimbodravel /usr/lib/krimbodravel/Geluid/blip.wav \
            /usr/share/applications/krimbodravel.desktop /usr/share/metainfo/example.quorix.krimbodravel.metainfo.xml; do
-  grep -qxF "$pad" "$tijdelijk/paden" || faal "dpkg -L does not list $pad"
+  grep -qxF "$pad" "$werkmap/paden" || faal "dpkg -L does not list $pad"
   [ -e "$pad" ] || faal "$pad is not there"
 done
 if ldd /usr/lib/krimbodravel/krimbodravel | grep 'not found'; then faal "libraries missing after the install"; fi
 
-apt-get remove -y krimbodravel > "$tijdelijk/verwijderen" 2>&1 ||
-  { cat "$tijdelijk/verwijderen"; faal "apt-get remove failed"; }
+apt-get remove -y krimbodravel > "$werkmap/verwijderen" 2>&1 ||
+  { cat "$werkmap/verwijderen"; faal "apt-get remove failed"; }
 case "$(status)" in
   ''|un*) ;;
   *) faal "after apt-get remove dpkg still has krimbodravel as '$(status)'" ;;
@@ -51,6 +51,6 @@ while IFS= read -r pad; do
        fi ;;
   esac
   echo "left behind: $pad"; achter=1
-done < "$tijdelijk/paden"
+done < "$werkmap/paden"
 [ "$achter" -eq 0 ] || faal "apt-get remove left the paths above"
 echo "installed and removed without a trace"

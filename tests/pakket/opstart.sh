@@ -9,20 +9,20 @@
 . "$(dirname "$0")/gemeen.sh"
 pak_uit
 map=$wortel/usr/lib/krimbodravel
-ergens=$tijdelijk/ergens
+ergens=$werkmap/ergens
 mkdir -p "$ergens"
 
 # Runs the launcher ($1) in $ergens with the environment and arguments that follow it,
 # until the game has opened what a start must open; then ends it.
 speel() {
   opstarter=$1; shift
-  geopend=$tijdelijk/geopend; fout=$tijdelijk/stderr
+  geopend=$werkmap/geopend; fout=$werkmap/stderr
   : > "$geopend"; : > "$fout"
-  inotifywait -m -r -e open --format '%w%f' "$map" >> "$geopend" 2> "$tijdelijk/inotify" &
+  inotifywait -m -r -e open --format '%w%f' "$map" >> "$geopend" 2> "$werkmap/inotify" &
   wachter=$!
   n=0
-  until grep -q '^Watches established' "$tijdelijk/inotify"; do
-    kill -0 "$wachter" 2>/dev/null || { cat "$tijdelijk/inotify"; faal "inotifywait did not start"; }
+  until grep -q '^Watches established' "$werkmap/inotify"; do
+    kill -0 "$wachter" 2>/dev/null || { cat "$werkmap/inotify"; faal "inotifywait did not start"; }
     n=$((n + 1)); [ $n -lt 600 ] || faal "inotifywait set up no watches"
     sleep 0.1
   done
