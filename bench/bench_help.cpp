@@ -14,7 +14,7 @@
 
 #include <unistd.h>
 
-#include "frmhelp.h"
+#include "screens/frmhelp.h"
 
 namespace fs = std::filesystem;
 

@@ -7,8 +7,8 @@
 
 #include <cstdlib>
 
-#include "geluidsapparaat.h"
-#include "muziek.h"
+#include "sound/geluidsapparaat.h"
+#include "sound/muziek.h"
 
 namespace {
 

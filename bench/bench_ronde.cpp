@@ -2,7 +2,7 @@
 // sound read from the shipped file, as at every "Nog eens".
 #include <benchmark/benchmark.h>
 
-#include "ronde.h"
+#include "game/ronde.h"
 
 static void RondeHerstel(benchmark::State& state) {
     KlokToeval toeval;

@@ -13,11 +13,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "frmkrimbodravel.h"
-#include "indeling.h"
-#include "linkopener.h"
-#include "muziek.h"
-#include "naamvraag.h"
+#include "game/frmkrimbodravel.h"
+#include "game/indeling.h"
+#include "platform/linkopener.h"
+#include "sound/muziek.h"
+#include "platform/naamvraag.h"
 
 namespace {
 

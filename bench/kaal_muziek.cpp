@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "geluidsapparaat.h"
+#include "sound/geluidsapparaat.h"
 
 int main(int argc, char* argv[]) {
     if (argc < 2) return 2;

@@ -1,4 +1,4 @@
-#include "frmkrimbodravel.h"
+#include "game/frmkrimbodravel.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -11,12 +11,12 @@
 #include <QVariantAnimation>
 #include <algorithm>
 
-#include "focusring.h"
-#include "indeling.h"
-#include "muziek.h"
-#include "muziekpaneel.h"
-#include "pictogram.h"
-#include "plek.h"
+#include "platform/focusring.h"
+#include "game/indeling.h"
+#include "sound/muziek.h"
+#include "game/muziekpaneel.h"
+#include "game/pictogram.h"
+#include "platform/plek.h"
 
 using namespace indeling;
 

@@ -10,9 +10,9 @@
 #include <QPointer>
 #include <array>
 
-#include "diensten.h"
-#include "maximaalscherm.h"
-#include "ronde.h"
+#include "platform/diensten.h"
+#include "platform/maximaalscherm.h"
+#include "game/ronde.h"
 
 class QPushButton;
 class QTimer;

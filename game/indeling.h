@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
-#include "labelontwerp.h"
-#include "twips.h"
+#include "platform/labelontwerp.h"
+#include "platform/twips.h"
 
 namespace indeling {
 

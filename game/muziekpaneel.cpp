@@ -1,4 +1,4 @@
-#include "muziekpaneel.h"
+#include "game/muziekpaneel.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -6,10 +6,10 @@
 #include <QRadioButton>
 #include <algorithm>
 
-#include "focusring.h"
-#include "indeling.h"
-#include "maximaalscherm.h"
-#include "muziek.h"
+#include "platform/focusring.h"
+#include "game/indeling.h"
+#include "platform/maximaalscherm.h"
+#include "sound/muziek.h"
 
 using namespace indeling;
 

@@ -1,4 +1,4 @@
-#include "pictogram.h"
+#include "game/pictogram.h"
 
 #include <QKeyEvent>
 #include <QPainter>

@@ -1,8 +1,8 @@
-#include "ronde.h"
+#include "game/ronde.h"
 
 #include <utility>
 
-#include "tekst.h"
+#include "platform/tekst.h"
 
 namespace {
 constexpr std::array<const char*, 8> Soorten{"boom.gif", "appel.gif", "cd.gif",   "huis.gif",

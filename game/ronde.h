@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "geluid.h"
-#include "modrandomgetallen.h"
-#include "toeval.h"
+#include "sound/geluid.h"
+#include "random/modrandomgetallen.h"
+#include "platform/toeval.h"
 
 inline constexpr std::string_view KrimboDravelTitel = "  KRIMBO  DRAVEL";
 

@@ -1,4 +1,4 @@
-#include "beeldcache.h"
+#include "platform/beeldcache.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -8,7 +8,7 @@
 #include <set>
 #include <system_error>
 
-#include "bestand.h"
+#include "platform/bestand.h"
 
 namespace {
 

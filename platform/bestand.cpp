@@ -1,8 +1,8 @@
-#include "bestand.h"
+#include "platform/bestand.h"
 
 #include <QFile>
 
-#include "leesbytes.h"
+#include "platform/leesbytes.h"
 
 std::optional<QByteArray> LeesBestand(const std::filesystem::path& pad, std::uintmax_t max) {
     if (pad.native().rfind(":/", 0) == 0) {

@@ -1,10 +1,10 @@
-#include "focusring.h"
+#include "platform/focusring.h"
 
 #include <QEvent>
 #include <QPainter>
 #include <QWidget>
 
-#include "twips.h"
+#include "platform/twips.h"
 
 namespace {
 // The ring stands just clear of what it surrounds.

@@ -1,9 +1,9 @@
-#include "instellingen.h"
+#include "platform/instellingen.h"
 
 #include <QFile>
 #include <QSettings>
 
-#include "tekstbestand.h"
+#include "platform/tekstbestand.h"
 
 Instellingen LeesInstellingen(const std::filesystem::path& programmaMap) {
     const auto data = programmaMap / "Data";

@@ -1,4 +1,4 @@
-#include "labelontwerp.h"
+#include "platform/labelontwerp.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -4,7 +4,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "twips.h"
+#include "platform/twips.h"
 
 class QPainter;
 

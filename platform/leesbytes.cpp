@@ -1,4 +1,4 @@
-#include "leesbytes.h"
+#include "platform/leesbytes.h"
 
 #include <cstdio>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "linkopener.h"
+#include "platform/linkopener.h"
 
 #include <QDesktopServices>
 #include <QRegularExpression>

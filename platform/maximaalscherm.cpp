@@ -1,4 +1,4 @@
-#include "maximaalscherm.h"
+#include "platform/maximaalscherm.h"
 
 #include <QIcon>
 #include <QPainter>

@@ -4,8 +4,8 @@
 // with a picture cache and the game's button style.
 #include <QWidget>
 
-#include "beeldcache.h"
-#include "twips.h"
+#include "platform/beeldcache.h"
+#include "platform/twips.h"
 
 class QPushButton;
 

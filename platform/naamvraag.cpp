@@ -1,4 +1,4 @@
-#include "naamvraag.h"
+#include "platform/naamvraag.h"
 
 #include <QGuiApplication>
 #include <QInputDialog>

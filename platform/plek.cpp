@@ -1,4 +1,4 @@
-#include "plek.h"
+#include "platform/plek.h"
 
 #include <QAccessibleWidget>
 

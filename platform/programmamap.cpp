@@ -1,4 +1,4 @@
-#include "programmamap.h"
+#include "platform/programmamap.h"
 
 #include <system_error>
 

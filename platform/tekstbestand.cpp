@@ -1,6 +1,6 @@
-#include "tekstbestand.h"
+#include "platform/tekstbestand.h"
 
-#include "bestand.h"
+#include "platform/bestand.h"
 #include <QStringDecoder>
 
 QString VanWindows1252(QByteArrayView bytes) {

@@ -1,4 +1,4 @@
-#include "toeval.h"
+#include "platform/toeval.h"
 
 #include <chrono>
 

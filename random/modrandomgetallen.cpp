@@ -1,4 +1,4 @@
-#include "modrandomgetallen.h"
+#include "random/modrandomgetallen.h"
 
 #include <cmath>
 

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "toeval.h"
+#include "platform/toeval.h"
 
 class RandomGetallen {
 public:

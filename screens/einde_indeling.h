@@ -1,6 +1,6 @@
 #pragma once
 // The end screen's layout, in twips.
-#include "labelontwerp.h"
+#include "platform/labelontwerp.h"
 
 namespace einde {
 

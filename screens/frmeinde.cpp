@@ -1,11 +1,11 @@
-#include "frmeinde.h"
+#include "screens/frmeinde.h"
 
 #include <QCloseEvent>
 #include <QTimer>
 
-#include "einde_indeling.h"
-#include "intro_indeling.h"
-#include "programma.h"
+#include "screens/einde_indeling.h"
+#include "screens/intro_indeling.h"
+#include "screens/programma.h"
 
 frmEinde::frmEinde(Programma& programma)
     : MaximaalScherm(QStringLiteral("frmEinde"), einde::Ontwerp), programma_(programma) {

@@ -1,7 +1,7 @@
 #pragma once
 // The end screen: thanks the player by name under the big bag, and 3.5 seconds later ends
 // the program.
-#include "maximaalscherm.h"
+#include "platform/maximaalscherm.h"
 
 class QTimer;
 class Programma;

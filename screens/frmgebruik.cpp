@@ -1,4 +1,4 @@
-#include "frmgebruik.h"
+#include "screens/frmgebruik.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -8,9 +8,9 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-#include "focusring.h"
-#include "gebruik_indeling.h"
-#include "linkopener.h"
+#include "platform/focusring.h"
+#include "screens/gebruik_indeling.h"
+#include "platform/linkopener.h"
 
 namespace {
 

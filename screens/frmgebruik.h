@@ -1,8 +1,8 @@
 #pragma once
 // The usage agreement: the maker's logo, mail and web address (a click opens them), and the
 // agreement to read. The agree button, or closing the window, brings the game back.
-#include "instellingen.h"
-#include "maximaalscherm.h"
+#include "platform/instellingen.h"
+#include "platform/maximaalscherm.h"
 
 class QPlainTextEdit;
 class QPushButton;

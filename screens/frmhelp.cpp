@@ -1,4 +1,4 @@
-#include "frmhelp.h"
+#include "screens/frmhelp.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -7,9 +7,9 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "focusring.h"
-#include "help_indeling.h"
-#include "twips.h"
+#include "platform/focusring.h"
+#include "screens/help_indeling.h"
+#include "platform/twips.h"
 
 frmHelp::frmHelp(std::filesystem::path programmaMap, QWidget* boven)
     // A small tool window with a title but no buttons on it: "Sluiten" closes it.

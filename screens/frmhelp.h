@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <filesystem>
 
-#include "helprol.h"
+#include "screens/helprol.h"
 
 class FocusRing;
 class QPushButton;

@@ -1,4 +1,4 @@
-#include "frmintro.h"
+#include "screens/frmintro.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -6,12 +6,12 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "frmkrimbodravel.h"
-#include "intro_indeling.h"
-#include "maximaalscherm.h"
-#include "muziek.h"
-#include "naamvraag.h"
-#include "programma.h"
+#include "game/frmkrimbodravel.h"
+#include "screens/intro_indeling.h"
+#include "platform/maximaalscherm.h"
+#include "sound/muziek.h"
+#include "platform/naamvraag.h"
+#include "screens/programma.h"
 
 namespace {
 constexpr double Pixel = 1.0 / 15;   // the intro keeps its design size

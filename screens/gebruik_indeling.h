@@ -1,6 +1,6 @@
 #pragma once
 // The usage agreement screen's layout, in twips.
-#include "labelontwerp.h"
+#include "platform/labelontwerp.h"
 
 namespace gebruik {
 

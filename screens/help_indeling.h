@@ -2,7 +2,7 @@
 // The help window's layout, in twips.
 #include <cstdint>
 
-#include "twips.h"
+#include "platform/twips.h"
 
 namespace helpscherm {
 

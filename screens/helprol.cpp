@@ -1,10 +1,10 @@
-#include "helprol.h"
+#include "screens/helprol.h"
 
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
-#include "tekstbestand.h"
+#include "platform/tekstbestand.h"
 
 namespace help {
 

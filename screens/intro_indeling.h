@@ -3,7 +3,7 @@
 // are relative to it.
 #include <array>
 
-#include "labelontwerp.h"
+#include "platform/labelontwerp.h"
 
 namespace intro {
 

@@ -7,15 +7,15 @@
 #include <malloc.h>
 #endif
 
-#include "diensten.h"
-#include "frmintro.h"
-#include "geluidsapparaat.h"
-#include "linkopener.h"
-#include "naamvraag.h"
-#include "programma.h"
-#include "programmamap.h"
-#include "toeval.h"
-#include "vensterwacht.h"
+#include "platform/diensten.h"
+#include "screens/frmintro.h"
+#include "sound/geluidsapparaat.h"
+#include "platform/linkopener.h"
+#include "platform/naamvraag.h"
+#include "screens/programma.h"
+#include "platform/programmamap.h"
+#include "platform/toeval.h"
+#include "screens/vensterwacht.h"
 
 namespace {
 

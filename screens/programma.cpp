@@ -1,11 +1,11 @@
-#include "programma.h"
+#include "screens/programma.h"
 
 #include <QCoreApplication>
 
-#include "frmeinde.h"
-#include "frmintro.h"
-#include "frmkrimbodravel.h"
-#include "mediaspeler.h"
+#include "screens/frmeinde.h"
+#include "screens/frmintro.h"
+#include "game/frmkrimbodravel.h"
+#include "sound/mediaspeler.h"
 
 Programma::Programma(const Diensten& d) : diensten(d) {}
 

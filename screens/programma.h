@@ -7,13 +7,13 @@
 #include <QString>
 #include <optional>
 
-#include "diensten.h"
-#include "frmeinde.h"
-#include "frmgebruik.h"
-#include "frmhelp.h"
-#include "frmintro.h"
-#include "frmkrimbodravel.h"
-#include "muziek.h"
+#include "platform/diensten.h"
+#include "screens/frmeinde.h"
+#include "screens/frmgebruik.h"
+#include "screens/frmhelp.h"
+#include "screens/frmintro.h"
+#include "game/frmkrimbodravel.h"
+#include "sound/muziek.h"
 
 class Programma : public QObject {
     Q_OBJECT

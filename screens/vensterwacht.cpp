@@ -1,4 +1,4 @@
-#include "vensterwacht.h"
+#include "screens/vensterwacht.h"
 
 #include <QApplication>
 #include <QTimer>

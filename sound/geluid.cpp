@@ -1,9 +1,9 @@
-#include "geluid.h"
+#include "sound/geluid.h"
 
 #include <cstdio>
 #include <set>
 
-#include "leesbytes.h"
+#include "platform/leesbytes.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "geluidsapparaat.h"
+#include "sound/geluidsapparaat.h"
 
 #include <cstdint>
 #include <cstdio>

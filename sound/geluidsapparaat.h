@@ -4,8 +4,8 @@
 // (no sound card, no driver) the game runs silent behind the same players.
 #include <memory>
 
-#include "geluid.h"
-#include "mediaspeler.h"
+#include "sound/geluid.h"
+#include "sound/mediaspeler.h"
 
 // The General MIDI sound font the tunes are played with.
 inline constexpr const char* Klankbank = "/usr/share/sounds/sf2/TimGM6mb.sf2";

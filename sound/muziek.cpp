@@ -1,6 +1,6 @@
-#include "muziek.h"
+#include "sound/muziek.h"
 
-#include "tekst.h"
+#include "platform/tekst.h"
 
 std::string OptieTag(int optie) {
     for (std::size_t i = 0; i < Deuntjes.size(); ++i)

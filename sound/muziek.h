@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "mediaspeler.h"
+#include "sound/mediaspeler.h"
 
 struct Deuntje {
     std::string_view bestand;   // below Geluid, with its leading separator

@@ -16,18 +16,18 @@
 #include <QRadioButton>
 #include <QTimer>
 
-#include "frmeinde.h"
-#include "frmgebruik.h"
-#include "frmhelp.h"
-#include "frmintro.h"
-#include "frmkrimbodravel.h"
-#include "indeling.h"
-#include "linkopener.h"
-#include "muziekpaneel.h"
-#include "naamvraag.h"
-#include "programma.h"
-#include "programmamap.h"
-#include "toeval.h"
+#include "screens/frmeinde.h"
+#include "screens/frmgebruik.h"
+#include "screens/frmhelp.h"
+#include "screens/frmintro.h"
+#include "game/frmkrimbodravel.h"
+#include "game/indeling.h"
+#include "platform/linkopener.h"
+#include "game/muziekpaneel.h"
+#include "platform/naamvraag.h"
+#include "screens/programma.h"
+#include "platform/programmamap.h"
+#include "platform/toeval.h"
 
 namespace {
 

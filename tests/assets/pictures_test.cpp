@@ -11,9 +11,9 @@
 
 #include <gtest/gtest.h>
 
-#include "einde_indeling.h"
-#include "indeling.h"
-#include "twips.h"
+#include "screens/einde_indeling.h"
+#include "game/indeling.h"
+#include "platform/twips.h"
 
 #include <algorithm>
 #include <cctype>

@@ -21,7 +21,7 @@
 
 #include <unistd.h>
 
-#include "geluidsapparaat.h"
+#include "sound/geluidsapparaat.h"
 
 namespace {
 

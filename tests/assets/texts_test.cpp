@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tekstbestand.h"
+#include "platform/tekstbestand.h"
 
 #include <QSettings>
 #include <QString>

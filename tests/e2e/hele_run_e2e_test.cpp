@@ -23,11 +23,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "einde_indeling.h"
-#include "help_indeling.h"
-#include "indeling.h"
-#include "maximaalscherm.h"
-#include "twips.h"
+#include "screens/einde_indeling.h"
+#include "screens/help_indeling.h"
+#include "game/indeling.h"
+#include "platform/maximaalscherm.h"
+#include "platform/twips.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;

@@ -18,17 +18,17 @@
 #include <QTimer>
 #include <fstream>
 
-#include "focusring.h"
-#include "frmkrimbodravel.h"
-#include "indeling.h"
-#include "muziek.h"
-#include "muziekpaneel.h"
-#include "pictogram.h"
-#include "pixels.h"
-#include "plek.h"
-#include "testdiensten.h"
-#include "tijdelijke_map.h"
-#include "vaste_toeval.h"
+#include "platform/focusring.h"
+#include "game/frmkrimbodravel.h"
+#include "game/indeling.h"
+#include "sound/muziek.h"
+#include "game/muziekpaneel.h"
+#include "game/pictogram.h"
+#include "tests/gedeeld/pixels.h"
+#include "platform/plek.h"
+#include "tests/gedeeld/testdiensten.h"
+#include "tests/gedeeld/tijdelijke_map.h"
+#include "tests/gedeeld/vaste_toeval.h"
 
 namespace fs = std::filesystem;
 

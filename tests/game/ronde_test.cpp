@@ -9,10 +9,10 @@
 
 #include <unistd.h>
 
-#include "ronde.h"
-#include "opname_speler.h"
-#include "tijdelijke_map.h"
-#include "vaste_toeval.h"
+#include "game/ronde.h"
+#include "tests/gedeeld/opname_speler.h"
+#include "tests/gedeeld/tijdelijke_map.h"
+#include "tests/gedeeld/vaste_toeval.h"
 
 namespace fs = std::filesystem;
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "mediaspeler.h"
+#include "sound/mediaspeler.h"
 
 class OpnameMediaSpeler final : public MediaSpeler {
 public:

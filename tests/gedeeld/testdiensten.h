@@ -7,12 +7,12 @@
 #include <optional>
 #include <vector>
 
-#include "diensten.h"
-#include "linkopener.h"
-#include "naamvraag.h"
-#include "opname_mediaspeler.h"
-#include "opname_speler.h"
-#include "toeval.h"
+#include "platform/diensten.h"
+#include "platform/linkopener.h"
+#include "platform/naamvraag.h"
+#include "tests/gedeeld/opname_mediaspeler.h"
+#include "tests/gedeeld/opname_speler.h"
+#include "platform/toeval.h"
 
 class VasteNaamVraag final : public NaamVraag {
 public:

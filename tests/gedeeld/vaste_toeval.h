@@ -3,7 +3,7 @@
 // repeats the last one; it counts how often it was re-seeded.
 #include <deque>
 
-#include "toeval.h"
+#include "platform/toeval.h"
 
 class VasteToeval final : public Toevalsbron {
 public:

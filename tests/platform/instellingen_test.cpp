@@ -9,9 +9,9 @@
 
 #include <unistd.h>
 
-#include "instellingen.h"
-#include "tekstbestand.h"
-#include "tijdelijke_map.h"
+#include "platform/instellingen.h"
+#include "platform/tekstbestand.h"
+#include "tests/gedeeld/tijdelijke_map.h"
 
 namespace fs = std::filesystem;
 

@@ -5,9 +5,9 @@
 
 #include <set>
 
-#include "programmamap.h"
-#include "tekst.h"
-#include "toeval.h"
+#include "platform/programmamap.h"
+#include "platform/tekst.h"
+#include "platform/toeval.h"
 
 TEST(Tekst, CountsTravelAsPlainDecimalText) {
     EXPECT_EQ(AlsTekst(3), "3");

@@ -9,11 +9,11 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include "beeldcache.h"
-#include "labelontwerp.h"
-#include "pixels.h"
-#include "tijdelijke_map.h"
-#include "twips.h"
+#include "platform/beeldcache.h"
+#include "platform/labelontwerp.h"
+#include "tests/gedeeld/pixels.h"
+#include "tests/gedeeld/tijdelijke_map.h"
+#include "platform/twips.h"
 
 namespace {
 

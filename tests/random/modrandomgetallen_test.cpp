@@ -8,8 +8,8 @@
 #include <climits>
 #include <set>
 
-#include "modrandomgetallen.h"
-#include "vaste_toeval.h"
+#include "random/modrandomgetallen.h"
+#include "tests/gedeeld/vaste_toeval.h"
 
 namespace {
 

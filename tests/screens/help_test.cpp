@@ -10,10 +10,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include "frmhelp.h"
-#include "helprol.h"
-#include "pixels.h"
-#include "tijdelijke_map.h"
+#include "screens/frmhelp.h"
+#include "screens/helprol.h"
+#include "tests/gedeeld/pixels.h"
+#include "tests/gedeeld/tijdelijke_map.h"
 
 namespace {
 

@@ -18,15 +18,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "einde_indeling.h"
-#include "gebruik_indeling.h"
-#include "linkopener.h"
-#include "muziekpaneel.h"
-#include "tijdelijke_map.h"
-#include "pictogram.h"
-#include "pixels.h"
-#include "programma.h"
-#include "testdiensten.h"
+#include "screens/einde_indeling.h"
+#include "screens/gebruik_indeling.h"
+#include "platform/linkopener.h"
+#include "game/muziekpaneel.h"
+#include "tests/gedeeld/tijdelijke_map.h"
+#include "game/pictogram.h"
+#include "tests/gedeeld/pixels.h"
+#include "screens/programma.h"
+#include "tests/gedeeld/testdiensten.h"
 
 namespace {
 

@@ -22,9 +22,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "geluid.h"
-#include "geluidsapparaat.h"
-#include "tijdelijke_map.h"
+#include "sound/geluid.h"
+#include "sound/geluidsapparaat.h"
+#include "tests/gedeeld/tijdelijke_map.h"
 
 namespace fs = std::filesystem;
 

@@ -4,8 +4,8 @@
 // built below the current directory exactly as their pieces come.
 #include <gtest/gtest.h>
 
-#include "muziek.h"
-#include "opname_mediaspeler.h"
+#include "sound/muziek.h"
+#include "tests/gedeeld/opname_mediaspeler.h"
 
 namespace {
 
