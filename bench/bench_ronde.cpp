@@ -1,19 +1,20 @@
-// How long the round reset with its deal takes: the pictures resolved to paths and the drop
-// sound read from the shipped file, as at every "Nog eens".
+// How long the deal of a new round takes: the draws, and the drop sound read from the shipped
+// file, as at every "Nog eens".
 #include <benchmark/benchmark.h>
 
 #include "game/ronde.h"
+#include "sound/geluid.h"
 
-static void RondeHerstel(benchmark::State& state) {
+static void RondeDelen(benchmark::State& state) {
     KlokToeval toeval;
     StilleSpeler speler;
-    Ronde ronde(KD_PROGRAMMAMAP, toeval, speler);
+    Ronde ronde(toeval, speler, [] { return LeesGeluid(KD_PROGRAMMAMAP, "blip.wav"); });
     for (auto _ : state) {
-        ronde.Form_Load();
-        benchmark::DoNotOptimize(ronde.Blip.data());
+        ronde.Deel();
+        benchmark::DoNotOptimize(ronde.blip().data());
     }
-    if (ronde.Blip.empty()) state.SkipWithError("no drop sound found below the program folder");
+    if (ronde.blip().empty()) state.SkipWithError("no drop sound found below the program folder");
 }
-BENCHMARK(RondeHerstel);
+BENCHMARK(RondeDelen);
 
 BENCHMARK_MAIN();

@@ -68,7 +68,7 @@ void VloerFrame(benchmark::State& state) {
 void SleepFrame(benchmark::State& state) {
     Scherm s(Grootte(state));
     // Grasp the middle picture and move along the column of pictures, over no bag.
-    const QPoint van = s.Midden(indeling::imgVoorwerp[2]);
+    const QPoint van = s.Midden(indeling::Voorwerpen[2]);
     QTest::mousePress(&s.scherm, Qt::LeftButton, {}, van);
     QApplication::processEvents();
     int stap = 0;
@@ -84,16 +84,16 @@ void LoslatenTotHertekend(benchmark::State& state) {
     Scherm s(Grootte(state));
     auto& scherm = s.scherm;
     int volgende = 0;
-    const QPoint zak = s.Midden(indeling::lblZak[1]);
+    const QPoint zak = s.Midden(indeling::Valvlakken[1]);
     for (auto _ : state) {
         state.PauseTiming();
         if (volgende == 5) {   // all five dropped: deal a new round and show it before timing on
-            scherm.cmdControleer->click();
-            scherm.cmdVolgende->click();
+            scherm.knopJuist->click();
+            scherm.knopNogEens->click();
             scherm.repaint();
             volgende = 0;
         }
-        QTest::mousePress(&scherm, Qt::LeftButton, {}, s.Midden(indeling::imgVoorwerp[static_cast<std::size_t>(volgende++)]));
+        QTest::mousePress(&scherm, Qt::LeftButton, {}, s.Midden(indeling::Voorwerpen[static_cast<std::size_t>(volgende++)]));
         QTest::mouseMove(&scherm, zak);
         QApplication::processEvents();
         state.ResumeTiming();

@@ -13,42 +13,65 @@
 
 using namespace indeling;
 
-MuziekPaneel::MuziekPaneel(QWidget* ouder) : QWidget(ouder) {
-    setObjectName(QStringLiteral("fraMuziek"));
+MuziekPaneel::MuziekPaneel(frmMuziek& muziek, QWidget* ouder) : QWidget(ouder), muziek_(muziek) {
+    hide();
     setAttribute(Qt::WA_OpaquePaintEvent);
-    for (std::size_t i = 0; i < optMuziek.size(); ++i) {
+    for (std::size_t i = 0; i < opties.size(); ++i) {
         QString opschrift;
         for (const Deuntje& d : Deuntjes)
             if (d.optie == static_cast<int>(i)) opschrift = QString::fromUtf8(d.opschrift.data(), static_cast<qsizetype>(d.opschrift.size()));
-        optMuziek[i] = new QRadioButton(opschrift, this);
-        optMuziek[i]->setObjectName(QStringLiteral("optMuziek%1").arg(i));
-        optMuziek[i]->installEventFilter(this);
+        opties[i] = new QRadioButton(opschrift, this);
+        opties[i]->installEventFilter(this);
+        connect(opties[i], &QRadioButton::clicked, this, [this, i] { Kies(static_cast<int>(i)); });
     }
-    cmdMuziekKeuze = MaximaalScherm::MaakKnop(QStringLiteral("O.K."), "#e0e0e0", "#c8c8c8", this);
-    cmdMuziekKeuze->setObjectName(QStringLiteral("cmdMuziekKeuze"));
-    ring_ = new FocusRing(cmdMuziekKeuze);
+    ok = MaximaalScherm::MaakKnop(QStringLiteral("O.K."), "#e0e0e0", "#c8c8c8", this);
+    connect(ok, &QPushButton::clicked, this, &MuziekPaneel::Ok);
+    ring_ = new FocusRing(this);
+    ring_->Volg(ok);
+}
+
+void MuziekPaneel::Open() {
+    show();
+    raise();
+    QRadioButton* gekozen = opties[0];
+    for (QRadioButton* optie : opties)
+        if (optie->isChecked()) gekozen = optie;
+    gekozen->setFocus(Qt::OtherFocusReason);
+}
+
+void MuziekPaneel::Kies(int optie) {
+    opties[static_cast<std::size_t>(optie)]->setChecked(true);
+    muziek_.txtMuziek = OptieTag(optie);
+}
+
+void MuziekPaneel::Ok() {
+    hide();
+    // The music goes on if it was off, then plays the choice.
+    MuziekAanUit(muziek_);
+    SpeelKeuze(muziek_);
+    emit Gesloten();
 }
 
 void MuziekPaneel::Plaats(const Viewport& vp) {
-    const QRectF vlak = vp.NaarPixels(fraMuziek);
+    const QRectF vlak = vp.NaarPixels(MuziekVlak);
     setGeometry(vlak.toAlignedRect());
     const double k = vp.K();
     auto binnen = [k](const TwipRect& r) { return QRectF(r.x * k, r.y * k, r.b * k, r.h * k).toAlignedRect(); };
-    kop_ = Arial(fraMuziekPunten, true, vp);
-    QFont letter = Arial(optMuziekPunten, false, vp);
+    kop_ = Arial(MuziekKopPunten, true, vp);
+    QFont letter = Arial(MuziekOptiePunten, false, vp);
     const int bolletje = std::max(8, letter.pixelSize() * 3 / 4);
-    for (std::size_t i = 0; i < optMuziek.size(); ++i) {
-        optMuziek[i]->setGeometry(binnen(indeling::optMuziek[i]));
-        optMuziek[i]->setFont(letter);
-        optMuziek[i]->setStyleSheet(QStringLiteral(
+    for (std::size_t i = 0; i < opties.size(); ++i) {
+        opties[i]->setGeometry(binnen(MuziekOpties[i]));
+        opties[i]->setFont(letter);
+        opties[i]->setStyleSheet(QStringLiteral(
             "QRadioButton { background-color: #ffffc0; color: black; spacing: %1px; padding: 0px; }"
             "QRadioButton::indicator { width: %2px; height: %2px; }"
             // The option with the focus stands out as a dark band, plain on the pale panel.
             "QRadioButton:focus { background-color: #1a1a1a; color: #ffd400; }").arg(std::max(2, bolletje / 3)).arg(bolletje));
     }
-    cmdMuziekKeuze->setGeometry(binnen(indeling::cmdMuziekKeuze));
+    ok->setGeometry(binnen(MuziekOk));
     ring_->ZetDikte(vp.Pixels(3));
-    cmdMuziekKeuze->setFont(letter);
+    ok->setFont(letter);
     update();
 }
 
@@ -58,9 +81,9 @@ bool MuziekPaneel::eventFilter(QObject* optie, QEvent* e) {
     const int stap = toets == Qt::Key_Down || toets == Qt::Key_Right ? 1 : toets == Qt::Key_Up || toets == Qt::Key_Left ? -1 : 0;
     if (stap == 0) return false;
     // An arrow key chooses the next tune, as a click on it would, even when none was chosen yet.
-    const auto hier = std::find(optMuziek.begin(), optMuziek.end(), optie) - optMuziek.begin();
-    const auto daar = std::clamp<std::ptrdiff_t>(hier + stap, 0, static_cast<std::ptrdiff_t>(optMuziek.size()) - 1);
-    QRadioButton* volgende = optMuziek[static_cast<std::size_t>(daar)];
+    const auto hier = std::find(opties.begin(), opties.end(), optie) - opties.begin();
+    const auto daar = std::clamp<std::ptrdiff_t>(hier + stap, 0, static_cast<std::ptrdiff_t>(opties.size()) - 1);
+    QRadioButton* volgende = opties[static_cast<std::size_t>(daar)];
     volgende->setFocus(Qt::TabFocusReason);
     volgende->click();
     return true;
@@ -69,7 +92,7 @@ bool MuziekPaneel::eventFilter(QObject* optie, QEvent* e) {
 void MuziekPaneel::keyPressEvent(QKeyEvent* e) {
     // The options leave Enter to the panel.
     if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->isAutoRepeat())
-        cmdMuziekKeuze->click();
+        ok->click();
     else
         QWidget::keyPressEvent(e);
 }

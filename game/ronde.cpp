@@ -2,136 +2,107 @@
 
 #include <utility>
 
-#include "platform/tekst.h"
-
 namespace {
-constexpr std::array<const char*, 8> Soorten{"boom.gif", "appel.gif", "cd.gif",   "huis.gif",
-                                             "boek.gif", "zon.gif",   "bloem.gif", "auto.gif"};
-// Bag 1 shows zak3, bag 3 shows zak1.
-constexpr std::array<const char*, 3> ZakBestanden{"zak3.gif", "zak2.gif", "zak1.gif"};
-constexpr int TitelBlanco = 30;
+
+constexpr std::array<const char*, 8> SoortBestanden{"boom.gif", "appel.gif", "cd.gif",   "huis.gif",
+                                                    "boek.gif", "zon.gif",   "bloem.gif", "auto.gif"};
+
 }  // namespace
 
-Ronde::Ronde(std::filesystem::path programmaMap, Toevalsbron& toeval, ClipSpeler& speler)
-    : programmaMap_(std::move(programmaMap)),
-      toeval_(toeval),
-      speler_(speler),
-      modRandomGetallen_(toeval) {}
+Ronde::Ronde(Toevalsbron& toeval, ClipSpeler& speler, BlipLezer leesBlip)
+    : toeval_(toeval), speler_(speler), leesBlip_(std::move(leesBlip)), soortenReeks_(toeval) {}
 
-std::string Ronde::Beeld(const std::string& bestand) const {
-    return (programmaMap_ / "Beeld" / bestand).string();
-}
-
-void Ronde::Form_Load() {
-    Titel = std::string(TitelBlanco, ' ') + std::string(KrimboDravelTitel);
-    for (std::size_t z = 0; z < Zakken.size(); ++z) Zakken[z].img.Picture = Beeld(ZakBestanden[z]);
-    for (auto& zak : Zakken) zak.lblZak.Rand = false;
-    lblMaxScore.Caption = "10";
-    for (auto& zak : Zakken) zak.txtTeller = "0";
-    Score = 0;
-    lblScore.Caption = "0";
-    lbl1.Visible = lbl2.Visible = lblScore.Visible = lblMaxScore.Visible = false;
-    for (auto& zak : Zakken) zak.lblGetalb.Caption = "";
-    cmdControleer = {true, true, false};
-    cmdVolgende = {false, false, false};
-    for (std::size_t i = 0; i < imgVoorwerp.size(); ++i) {
-        imgVoorwerp[i].Visible = true;
-        for (auto& zak : Zakken) zak.imgDrop[i] = {"", "0", false};
+void Ronde::Deel() {
+    fase_ = Fase::Spelen;
+    for (Zak& zak : zakken_) {
+        // The counts stay: a bag that gets no picture this round keeps its label.
+        zak.gevallen = zak.kruisjes = 0;
+        zak.vakjes = {};
     }
-    Blip = LeesGeluid(programmaMap_, "blip.wav");
-    NieuweRonde();
-}
+    blip_ = leesBlip_ ? leesBlip_() : Geluidsclip{};
 
-void Ronde::NieuweRonde() {
-    KiesVoorwerpen();
-    KiesAantallen();
-    for (std::size_t i = 0; i < imgVoorwerp.size(); ++i) {
-        KiesZak();
-        Soort = static_cast<std::int16_t>(AlsGetal(lstGetallen1[i]));
-        VoorwerpBestand();
-        imgVoorwerp[i].Picture = Beeld(AlsTekst(Aantal) + Bestand);
-        imgVoorwerp[i].Tag = AlsTekst(Aantal);
+    KiesSoorten();
+    const std::array<int, AantalZakken> aantallen = KiesAantallen();
+    for (std::size_t i = 0; i < voorwerpen_.size(); ++i) {
+        // Each picture goes with a bag drawn for it, which then carries that count.
+        const auto z = static_cast<std::size_t>(KiesZak());
+        zakken_[z].aantal = aantallen[z];
+        voorwerpen_[i] = {soorten_[i], aantallen[z], false};
     }
 }
 
-void Ronde::KiesVoorwerpen() {
-    lstGetallen1.clear();
-    modRandomGetallen_.VulReeks(0, 7);
-    for (int i = 0; i < 5; ++i) lstGetallen1.push_back(AlsTekst(modRandomGetallen_.VolgendGetal()));
-}
-
-std::int16_t Ronde::TrekAantal() {
+int Ronde::Trek(int mogelijkheden) {
+    // Re-seeding before every draw is how the game always drew; the source makes sure that
+    // draws close together in time still differ.
     toeval_.HerzaaiUitKlok();
-    return static_cast<std::int16_t>(toeval_.Uniform() * 10 + 1);
+    return static_cast<int>(toeval_.Uniform() * mogelijkheden + 1);
 }
 
-void Ronde::KiesAantallen() {
+void Ronde::KiesSoorten() {
+    // Five different kinds from the eight.
+    soortenReeks_.VulReeks(0, 7);
+    for (int& soort : soorten_) soort = soortenReeks_.VolgendGetal();
+}
+
+std::array<int, AantalZakken> Ronde::KiesAantallen() {
+    // Three different counts; all three are drawn again until they differ.
+    std::array<int, AantalZakken> a{};
     do {
-        Aantal1 = TrekAantal();
-        Aantal2 = TrekAantal();
-        Aantal3 = TrekAantal();
-    } while (Aantal3 == Aantal1 || Aantal3 == Aantal2 || Aantal2 == Aantal1);
+        for (int& aantal : a) aantal = Trek(10);
+    } while (a[2] == a[0] || a[2] == a[1] || a[1] == a[0]);
+    return a;
 }
 
-void Ronde::KiesZak() {
-    toeval_.HerzaaiUitKlok();
-    ZakKeuze = static_cast<int>(toeval_.Uniform() * 3 + 1);
-    const std::array<std::int16_t, 3> aantallen{Aantal1, Aantal2, Aantal3};
-    const std::int16_t c = aantallen[static_cast<std::size_t>(ZakKeuze - 1)];
-    Zak& zak = Zakken[static_cast<std::size_t>(ZakKeuze - 1)];
-    Eenheid = c == 1 ? "stuk" : "stuks";
-    Aantal = c;
-    zak.img.Tag = AlsTekst(c);
-    zak.lblGetal.Caption = AlsTekst(c) + " " + Eenheid;
+int Ronde::KiesZak() { return Trek(AantalZakken) - 1; }
+
+bool Ronde::LaatVallen(int i, int z) {
+    if (i < 0 || i >= AantalVoorwerpen || z < 0 || z >= AantalZakken) return false;
+    Voorwerp& voorwerp = voorwerpen_[static_cast<std::size_t>(i)];
+    if (voorwerp.inZak) return false;
+    Zak& zak = zakken_[static_cast<std::size_t>(z)];
+    speler_.Speel(blip_);
+    ++zak.gevallen;
+    ++zak.kruisjes;
+    voorwerp.inZak = true;
+    // A sixth picture in one bag finds no slot: it is counted, but not kept.
+    if (zak.gevallen <= VakjesPerZak) zak.vakjes[static_cast<std::size_t>(zak.gevallen - 1)] = {i, Oordeel::Open};
+    return true;
 }
 
-void Ronde::VoorwerpBestand() {
-    if (Soort >= 0 && Soort < static_cast<int>(Soorten.size()))
-        Bestand = Soorten[static_cast<std::size_t>(Soort)];
-}
-
-void Ronde::imgVoorwerp_MouseDown(int index) {
-    if (index < 0 || index >= static_cast<int>(imgVoorwerp.size())) return;
-    txtIndex = AlsTekst(index);
-    imgDrag.Picture = imgVoorwerp[static_cast<std::size_t>(index)].Picture;
-    imgDrag.Tag = imgVoorwerp[static_cast<std::size_t>(index)].Tag;
-}
-
-void Ronde::lblZak_DragDrop(int zakNummer) {
-    if (zakNummer < 1 || zakNummer > static_cast<int>(Zakken.size())) return;
-    Zak& zak = Zakken[static_cast<std::size_t>(zakNummer - 1)];
-    speler_.Speel(Blip);
-    const std::int32_t n = AlsGetal(zak.txtTeller) + 1;
-    zak.txtTeller = AlsTekst(n);
-    zak.lblGetalb.Caption += "X";
-    const std::int32_t i = AlsGetal(txtIndex);
-    if (i >= 0 && i < static_cast<std::int32_t>(imgVoorwerp.size()))
-        imgVoorwerp[static_cast<std::size_t>(i)].Visible = false;
-    if (n >= 1 && n <= 5) {
-        auto& slot = zak.imgDrop[static_cast<std::size_t>(n - 1)];
-        slot.Picture = imgDrag.Picture;
-        slot.Tag = imgDrag.Tag;
+void Ronde::Controleer() {
+    if (fase_ == Fase::Nagekeken) return;
+    fase_ = Fase::Nagekeken;
+    for (Zak& zak : zakken_) {
+        zak.kruisjes = 0;
+        for (Vakje& vakje : zak.vakjes)
+            if (vakje.voorwerp) vakje.oordeel = voorwerp(*vakje.voorwerp).aantal == zak.aantal ? Oordeel::Goed : Oordeel::Fout;
     }
 }
 
-void Ronde::cmdControleer_Click() {
-    cmdControleer.Visible = cmdControleer.Enabled = cmdControleer.Focus = false;
-    lbl1.Visible = lbl2.Visible = lblScore.Visible = lblMaxScore.Visible = true;
-    for (auto& zak : Zakken) zak.lblGetalb.Caption = "";
-    for (std::size_t i = 0; i < imgVoorwerp.size(); ++i) {
-        for (auto& zak : Zakken) {
-            const bool juist = zak.imgDrop[i].Tag == zak.img.Tag;
-            zak.imgDrop[i].Visible = juist;
-            if (juist) Score = static_cast<std::int16_t>(Score + 2);
-        }
+int Ronde::score() const {
+    int punten = 0;
+    for (const Zak& zak : zakken_)
+        for (const Vakje& vakje : zak.vakjes)
+            if (vakje.oordeel == Oordeel::Goed) punten += 2;
+    return punten;
+}
+
+std::optional<int> Ronde::VolgendInKolom(int van, int stap) const {
+    for (int n = 1; n <= AantalVoorwerpen; ++n) {
+        const int i = ((van + n * stap) % AantalVoorwerpen + AantalVoorwerpen) % AantalVoorwerpen;
+        if (!voorwerp(i).inZak) return i;
     }
-    lblScore.Caption = AlsTekst(Score);
-    cmdVolgende = {true, true, true};
+    return std::nullopt;
 }
 
-void Ronde::cmdVolgende_Click() { Form_Load(); }
+std::string AantalTekst(int aantal) { return std::to_string(aantal) + (aantal == 1 ? " stuk" : " stuks"); }
 
-void Ronde::tmrTitel_Timer() {
-    if (Titel.empty()) return;
-    Titel = Titel.substr(1) + Titel.front();
+std::string BeeldNaam(const Voorwerp& v) {
+    return std::to_string(v.aantal) + SoortBestanden.at(static_cast<std::size_t>(v.soort));
 }
+
+std::string ZakBeeldNaam(int zak) { return "zak" + std::to_string(AantalZakken - zak) + ".gif"; }
+
+std::string Turf(const Zak& zak) { return std::string(static_cast<std::size_t>(zak.kruisjes), 'X'); }
+
+bool Zichtbaar(const Vakje& vakje) { return vakje.oordeel == Oordeel::Goed; }

@@ -1,100 +1,95 @@
 #pragma once
-// One round of the game screen, without any window: the bags, the five objects, the
-// slots inside the bags, the drop counters, the dragged-object buffer and the score.
-// The screen shows this state and hands the child's actions to the handlers below.
+// One round of the game, without any window: three bags that each carry a count, five
+// pictures of things to count, and what the child dropped where. A round deals, takes a
+// drop, checks and scores; the game screen shows it and hands it the child's drops.
 #include <array>
-#include <cstdint>
-#include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <vector>
 
-#include "sound/geluid.h"
-#include "random/modrandomgetallen.h"
 #include "platform/toeval.h"
+#include "random/modrandomgetallen.h"
+#include "sound/clip.h"
 
-inline constexpr std::string_view KrimboDravelTitel = "  KRIMBO  DRAVEL";
+inline constexpr int AantalVoorwerpen = 5;
+inline constexpr int AantalZakken = 3;
+inline constexpr int VakjesPerZak = 5;
 
-// A picture on the screen: the path of its file ("" for none), its free text and whether
-// it shows.
-struct Plaatje {
-    std::string Picture;
-    std::string Tag;
-    bool Visible = true;
+// A picture of `aantal` copies (1..10) of one kind of thing (0..7: boom, appel, cd, huis,
+// boek, zon, bloem, auto).
+struct Voorwerp {
+    int soort = 0;
+    int aantal = 0;
+    bool inZak = false;   // dropped this round: gone from the column
 };
 
-struct Label {
-    std::string Caption;
-    bool Visible = true;
-    bool Rand = false;   // a single border around the label
+// What "Juist ?" said of a slot: not looked at (empty, or filled after the check), the right
+// bag, or a wrong one.
+enum class Oordeel { Open, Goed, Fout };
+
+// A slot inside a bag: the place for one dropped picture.
+struct Vakje {
+    std::optional<int> voorwerp;   // which picture of the round lies here
+    Oordeel oordeel = Oordeel::Open;
 };
 
-struct Knop {
-    bool Visible = true;
-    bool Enabled = true;
-    bool Focus = false;   // has the keyboard focus
-};
-
-// One bag with everything that belongs to it. Bag 1 is img1, lblGetal1, lblGetal1b,
-// lblZak1, txtTeller1 and imgDrop1(0..4); bags 2 and 3 likewise.
 struct Zak {
-    // Carries "10", like its label, until a deal gives the bag an object: a child who
-    // drops a picture of ten things on a bag that reads "10 stuks" is right.
-    Plaatje img{"", "10", true};
-    Label lblGetal{"10 stuks"};
-    Label lblGetalb{"XXXXX"};
-    Label lblZak{"", true, true};
-    std::string txtTeller = "0";
-    std::array<Plaatje, 5> imgDrop{{{"", "0"}, {"", "0"}, {"", "0"}, {"", "0"}, {"", "0"}}};
+    // The count on the bag's label. Before the first deal gives the bag a picture it reads
+    // "10 stuks", so a child who drops a picture of ten things there is right.
+    int aantal = 10;
+    int gevallen = 0;   // pictures dropped in this round, also beyond the five vakjes
+    int kruisjes = 0;   // the tally's crosses: drops since the round began or was checked
+    std::array<Vakje, VakjesPerZak> vakjes{};
 };
+
+enum class Fase { Spelen, Nagekeken };
 
 class Ronde {
 public:
-    Ronde(std::filesystem::path programmaMap, Toevalsbron& toeval, ClipSpeler& speler);
+    // The drop sound is read anew for every round, so a sound replaced on disk is heard next
+    // round; a sound that cannot be read is silence.
+    using BlipLezer = std::function<Geluidsclip()>;
+    Ronde(Toevalsbron& toeval, ClipSpeler& speler, BlipLezer leesBlip);
 
-    // The screen's load, and the reset before every new round.
-    void Form_Load();
-    void imgVoorwerp_MouseDown(int index);
-    void lblZak_DragDrop(int zak);   // zak 1, 2 or 3
-    void cmdControleer_Click();
-    void cmdVolgende_Click();
-    // The title turns one character to the left.
-    void tmrTitel_Timer();
+    // Empties the bags and deals five new pictures and the bags' counts.
+    void Deel();
+    // The child drops picture `voorwerp` into bag `zak`: the blip sounds (the game waits for
+    // it), a cross goes on the bag's tally and the picture into the bag's next free slot, hidden
+    // until the check. A picture that is already in a bag cannot be dropped again.
+    bool LaatVallen(int voorwerp, int zak);
+    // "Juist ?": every filled slot is judged; the right ones show and earn 2 points each.
+    void Controleer();
 
-    std::string Titel;
-    std::int16_t Soort = 0;
-    std::int16_t Score = 0;
-    std::string Bestand;
-    int ZakKeuze = 0;
-    std::int16_t Aantal = 0;
-    std::int16_t Aantal1 = 0, Aantal2 = 0, Aantal3 = 0;
-    std::string Eenheid;
-    Geluidsclip Blip;
-
-    std::array<Zak, 3> Zakken;               // bag 1, 2, 3 at index 0, 1, 2
-    std::array<Plaatje, 5> imgVoorwerp;
-    std::vector<std::string> lstGetallen1;   // the five kinds of the round, as text
-    Plaatje imgDrag;                         // the object pressed last
-    std::string txtIndex;                    // its index, as text
-
-    Label lbl1{"JE SCORE IS"};
-    Label lblScore{"0"};
-    Label lbl2{"op"};
-    Label lblMaxScore{"0"};
-    Knop cmdControleer;
-    Knop cmdVolgende{false, false};
+    Fase fase() const { return fase_; }
+    int score() const;
+    const Voorwerp& voorwerp(int i) const { return voorwerpen_.at(static_cast<std::size_t>(i)); }
+    const Zak& zak(int z) const { return zakken_.at(static_cast<std::size_t>(z)); }
+    // The next picture still in the column after `van`, going `stap` (1 down, -1 up) round
+    // the column; none when every picture is in a bag.
+    std::optional<int> VolgendInKolom(int van, int stap) const;
+    const std::array<int, AantalVoorwerpen>& soorten() const { return soorten_; }
+    const Geluidsclip& blip() const { return blip_; }
 
 private:
-    void NieuweRonde();
-    void KiesVoorwerpen();
-    void KiesAantallen();
-    void KiesZak();
-    void VoorwerpBestand();
-    std::int16_t TrekAantal();
-    std::string Beeld(const std::string& bestand) const;
+    void KiesSoorten();
+    std::array<int, AantalZakken> KiesAantallen();
+    int KiesZak();
+    int Trek(int mogelijkheden);
 
-    std::filesystem::path programmaMap_;
     Toevalsbron& toeval_;
     ClipSpeler& speler_;
-    RandomGetallen modRandomGetallen_;
+    BlipLezer leesBlip_;
+    RandomGetallen soortenReeks_;
+    std::array<int, AantalVoorwerpen> soorten_{};
+    std::array<Voorwerp, AantalVoorwerpen> voorwerpen_{};
+    std::array<Zak, AantalZakken> zakken_{};
+    Fase fase_ = Fase::Spelen;
+    Geluidsclip blip_;
 };
+
+// What the screen shows of the round.
+std::string AantalTekst(int aantal);            // "1 stuk", "7 stuks"
+std::string BeeldNaam(const Voorwerp& v);       // "7bloem.gif", in Beeld
+std::string ZakBeeldNaam(int zak);              // bag 1 shows zak3.gif, bag 3 zak1.gif
+std::string Turf(const Zak& zak);               // "XX" for two crosses
+bool Zichtbaar(const Vakje& vakje);               // a right picture shows after the check

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QPainter>
 #include <QWidget>
+#include <algorithm>
 
 #include "platform/twips.h"
 
@@ -11,34 +12,42 @@ namespace {
 constexpr double Speling = 1.5;
 }  // namespace
 
-QRect FocusRingVlak(const QRectF& rond, double dik) {
-    const double uit = Speling + dik + 2;   // and a pixel or two of smoothing
-    return rond.adjusted(-uit, -uit, uit, uit).toAlignedRect();
+FocusRing::FocusRing(QWidget* scherm) : QObject(scherm), scherm_(scherm) {}
+
+void FocusRing::Volg(QWidget* w) {
+    gevolgd_.push_back(w);
+    w->installEventFilter(this);
 }
 
-void TekenFocusRing(QPainter& p, const QRectF& rond, double dik) {
+QRect FocusRing::Vlak(const QWidget* w) const {
+    if (!w || !w->isVisible() || std::find(gevolgd_.begin(), gevolgd_.end(), w) == gevolgd_.end()) return {};
+    const double uit = Speling + dik_ + 2;   // and a pixel or two of smoothing
+    return QRectF(w->geometry()).adjusted(-uit, -uit, uit, uit).toAlignedRect();
+}
+
+void FocusRing::Teken(QPainter& p) const {
+    const auto metFocus = std::find_if(gevolgd_.begin(), gevolgd_.end(),
+                                       [](const QWidget* w) { return w->hasFocus() && w->isVisible(); });
+    if (metFocus == gevolgd_.end()) return;
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(Qt::NoBrush);
-    const double midden = Speling + dik / 2;
-    const QRectF lijn = rond.adjusted(-midden, -midden, midden, midden);
-    const double straal = dik;
-    p.setPen(QPen(Kleur(FocusRand), dik, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    p.drawRoundedRect(lijn, straal, straal);
-    p.setPen(QPen(Kleur(FocusGeel), dik * 0.6, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    p.drawRoundedRect(lijn, straal, straal);
+    const double midden = Speling + dik_ / 2;
+    const QRectF lijn = QRectF((*metFocus)->geometry()).adjusted(-midden, -midden, midden, midden);
+    p.setPen(QPen(Kleur(FocusRand), dik_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.drawRoundedRect(lijn, dik_, dik_);
+    p.setPen(QPen(Kleur(FocusGeel), dik_ * 0.6, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.drawRoundedRect(lijn, dik_, dik_);
     p.restore();
 }
 
-FocusRing::FocusRing(QWidget* knop) : QObject(knop), knop_(knop) { knop->installEventFilter(this); }
-
-void FocusRing::Teken(QPainter& p) const {
-    if (knop_->hasFocus() && knop_->isVisible()) TekenFocusRing(p, knop_->geometry(), dik_);
-}
-
-bool FocusRing::eventFilter(QObject*, QEvent* e) {
-    if ((e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut || e->type() == QEvent::Hide) &&
-        knop_->parentWidget())
-        knop_->parentWidget()->update(FocusRingVlak(knop_->geometry(), dik_));
+bool FocusRing::eventFilter(QObject* object, QEvent* e) {
+    const auto soort = e->type();
+    if (soort == QEvent::FocusIn || soort == QEvent::FocusOut || soort == QEvent::Hide) {
+        const auto* w = static_cast<QWidget*>(object);
+        // Hidden already or not: the ring's place around it.
+        const double uit = Speling + dik_ + 2;
+        scherm_->update(QRectF(w->geometry()).adjusted(-uit, -uit, uit, uit).toAlignedRect());
+    }
     return false;
 }

@@ -1,31 +1,34 @@
 #pragma once
 // The keyboard focus, plain to see for a child: a thick yellow ring with a dark edge on both
 // sides, so it stands out on the light grey screen, on the pale panels and on the dark bags.
+// A screen draws it itself, around whichever of the widgets it follows has the focus, and is
+// asked to repaint just the ring whenever that focus comes or goes.
 #include <QObject>
-#include <QRectF>
+#include <QRect>
+#include <vector>
 
 class QPainter;
 class QWidget;
 
-// Where a ring of `dik` pixels around `rond` draws, for repainting just that.
-QRect FocusRingVlak(const QRectF& rond, double dik);
-void TekenFocusRing(QPainter& p, const QRectF& rond, double dik);
-
 inline constexpr unsigned FocusGeel = 0xFFD400, FocusRand = 0x1A1A1A;
 
-// The ring around one button that its parent draws: it asks the parent to repaint the ring
-// whenever the button gains or loses the focus.
 class FocusRing : public QObject {
 public:
-    explicit FocusRing(QWidget* knop);
+    // `scherm` draws the ring; the widgets it follows are its children.
+    explicit FocusRing(QWidget* scherm);
+    void Volg(QWidget* w);
     void ZetDikte(double dik) { dik_ = dik; }
-    // Draws the ring with the parent's painter, when the button has the focus.
+    double dikte() const { return dik_; }
+    // Where the ring around `w` draws, or nothing when `w` is not followed or not shown.
+    QRect Vlak(const QWidget* w) const;
+    // Draws the ring with the screen's painter, around the followed widget with the focus.
     void Teken(QPainter& p) const;
 
 protected:
-    bool eventFilter(QObject* knop, QEvent* e) override;
+    bool eventFilter(QObject* w, QEvent* e) override;
 
 private:
-    QWidget* knop_;
+    QWidget* scherm_;
+    std::vector<QWidget*> gevolgd_;
     double dik_ = 3;
 };

@@ -4,11 +4,13 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "platform/titel.h"
+
 MaximaalScherm::MaximaalScherm(const QString& naam, const TwipRect& ontwerp, QWidget* ouder)
     // A title but no buttons on it: the game decides when a screen closes.
     : QWidget(ouder, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ontwerp_(ontwerp) {
     setObjectName(naam);
-    setWindowTitle(QStringLiteral("  KRIMBO  DRAVEL"));
+    setWindowTitle(QString::fromUtf8(SpelTitel.data(), static_cast<qsizetype>(SpelTitel.size())));
     setWindowIcon(QIcon(QStringLiteral(":/ui/krimbodravel.png")));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(404, 292);

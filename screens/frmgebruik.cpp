@@ -56,7 +56,8 @@ frmGebruik::frmGebruik(const std::filesystem::path& programmaMap, LinkOpener& li
         "QPushButton:pressed { background-color: #c8c8c8; border-bottom-width: 2px; border-right-width: 2px; }"
         "QPushButton:focus { border-color: #000080; }"));
     connect(cmdSluit, &QPushButton::clicked, this, &QWidget::close);
-    ring_ = new FocusRing(cmdSluit);
+    ring_ = new FocusRing(this);
+    ring_->Volg(cmdSluit);
 }
 
 void frmGebruik::Plaats() {

@@ -30,7 +30,8 @@ frmHelp::frmHelp(std::filesystem::path programmaMap, QWidget* boven)
         "QPushButton { background-color: #00ffff; color: black; border: 2px solid #5a5a5a; border-radius: 4px; }"
         "QPushButton:pressed { background-color: #00d0d0; }"
         "QPushButton:focus { border-color: #000080; }"));
-    ring_ = new FocusRing(cmdEinde);
+    ring_ = new FocusRing(this);
+    ring_->Volg(cmdEinde);
     connect(cmdEinde, &QPushButton::clicked, this, [this] {
         tmrVeld->stop();
         close();

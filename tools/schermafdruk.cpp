@@ -24,6 +24,7 @@
 #include "game/indeling.h"
 #include "platform/linkopener.h"
 #include "game/muziekpaneel.h"
+#include "game/pictogram.h"
 #include "platform/naamvraag.h"
 #include "screens/programma.h"
 #include "platform/programmamap.h"
@@ -31,21 +32,24 @@
 
 namespace {
 
-void Sleep(frmKrimboDravel& scherm, int object, int zak) {
-    scherm.ronde().imgVoorwerp_MouseDown(object);
-    scherm.ronde().lblZak_DragDrop(zak);
-}
-
 void Muis(QWidget& scherm, QEvent::Type soort, QPointF plek) {
     QMouseEvent e(soort, plek, scherm.mapToGlobal(plek), Qt::LeftButton,
                   soort == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&scherm, &e);
 }
 
-int JuisteZak(Ronde& ronde, int object) {
+// A picture dragged onto a bag (1..3) as a child's hand does it.
+void Sleep(frmKrimboDravel& scherm, int object, int zak) {
+    const Viewport& vp = scherm.viewport();
+    Muis(scherm, QEvent::MouseButtonPress, vp.NaarPixels(indeling::Voorwerpen[static_cast<std::size_t>(object)]).center());
+    const QPointF naar = vp.NaarPixels(indeling::Valvlakken[static_cast<std::size_t>(zak - 1)]).center();
+    Muis(scherm, QEvent::MouseMove, naar);
+    Muis(scherm, QEvent::MouseButtonRelease, naar);
+}
+
+int JuisteZak(const Ronde& ronde, int object) {
     for (int z = 0; z < 3; ++z)
-        if (ronde.Zakken[static_cast<std::size_t>(z)].img.Tag == ronde.imgVoorwerp[static_cast<std::size_t>(object)].Tag)
-            return z + 1;
+        if (ronde.zak(z).aantal == ronde.voorwerp(object).aantal) return z + 1;
     return 1;
 }
 
@@ -92,8 +96,8 @@ int main(int argc, char* argv[]) {
         scherm.grab().save(uit.filePath(naam + "spelen.png"));
 
         const Viewport& vp = scherm.viewport();
-        Muis(scherm, QEvent::MouseButtonPress, vp.NaarPixels(indeling::imgVoorwerp[4]).center());
-        Muis(scherm, QEvent::MouseMove, vp.NaarPixels(indeling::lblZak[1]).center());
+        Muis(scherm, QEvent::MouseButtonPress, vp.NaarPixels(indeling::Voorwerpen[4]).center());
+        Muis(scherm, QEvent::MouseMove, vp.NaarPixels(indeling::Valvlakken[1]).center());
         scherm.grab().save(uit.filePath(naam + "slepen.png"));
         Muis(scherm, QEvent::MouseButtonRelease, vp.NaarPixels(indeling::Ontwerp).bottomRight() - QPointF(2, 2));
         Wacht(400);   // until the copy has glided back
@@ -114,16 +118,16 @@ int main(int argc, char* argv[]) {
 
         for (int i = 0; i < 3; ++i) Sleep(scherm, i, JuisteZak(scherm.ronde(), i));
         Sleep(scherm, 3, JuisteZak(scherm.ronde(), 3) % 3 + 1);
-        scherm.cmdControleer->click();
+        scherm.knopJuist->click();
         QApplication::processEvents();
         scherm.grab().save(uit.filePath(naam + "nagekeken.png"));
 
-        if (media.Speeltoestand() == MediaSpeler::Speelt) scherm.imgMuziek_Click();
-        scherm.imgMuziek2_Click();
-        scherm.optMuziek_Click(3);
+        if (media.Speeltoestand() == MediaSpeler::Speelt) scherm.iconen[frmKrimboDravel::IcoonMuziek]->click();
+        scherm.iconen[frmKrimboDravel::IcoonKeuze]->click();
+        scherm.muziekPaneel->Kies(3);
         QApplication::processEvents();
         scherm.grab().save(uit.filePath(naam + "muziek.png"));
-        scherm.cmdMuziekKeuze_Click();
+        scherm.muziekPaneel->Ok();
         scherm.setAttribute(Qt::WA_DeleteOnClose, false);
     }
 

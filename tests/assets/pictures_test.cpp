@@ -372,11 +372,11 @@ std::vector<Vak> allePlekken()
 {
     std::vector<Vak> vakken;
     // Every picture of things has the same size (see above), and so has every picture box.
-    for (size_t i = 0; i < indeling::imgVoorwerp.size(); ++i)
-        vakken.push_back({"plaatje" + std::to_string(i + 1), "7appel", indeling::imgVoorwerp[i], indeling::Ontwerp});
+    for (size_t i = 0; i < indeling::Voorwerpen.size(); ++i)
+        vakken.push_back({"plaatje" + std::to_string(i + 1), "7appel", indeling::Voorwerpen[i], indeling::Ontwerp});
     const char* zakken[] = {"zak3", "zak2", "zak1"};   // bag 1 on screen is zak3
-    for (size_t z = 0; z < indeling::img.size(); ++z)
-        vakken.push_back({"zak" + std::to_string(z + 1), zakken[z], indeling::img[z], indeling::Ontwerp});
+    for (size_t z = 0; z < indeling::ZakBeelden.size(); ++z)
+        vakken.push_back({"zak" + std::to_string(z + 1), zakken[z], indeling::ZakBeelden[z], indeling::Ontwerp});
     vakken.push_back({"einde", "zak", einde::imgEinde, einde::Ontwerp});
     return vakken;
 }

@@ -251,9 +251,9 @@ TEST(EchtScherm, EenHeleRunVanIntroTotBedankt) {
     const std::string id = spelVenster->id;
     std::this_thread::sleep_for(1s);   // painted
     const Viewport vp = Viewport::Passend(QSize(spelVenster->b, spelVenster->h), indeling::Ontwerp);
-    const QRect object = vp.NaarPixels(indeling::imgVoorwerp[0]).toRect();
-    const QRect turf = vp.NaarPixels(indeling::lblGetalb[0].plaats).toRect();
-    const QPoint zak = vp.NaarPixels(indeling::lblZak[0]).center().toPoint();
+    const QRect object = vp.NaarPixels(indeling::Voorwerpen[0]).toRect();
+    const QRect turf = vp.NaarPixels(indeling::Turven[0].plaats).toRect();
+    const QPoint zak = vp.NaarPixels(indeling::Valvlakken[0]).center().toPoint();
     const QColor grijs = Kleur(Schermgrijs), rood = Kleur(indeling::Rood);
 
     QImage voor = Foto(id, foto);
@@ -277,8 +277,8 @@ TEST(EchtScherm, EenHeleRunVanIntroTotBedankt) {
 
     // One drop with the keyboard alone: Down chooses the first picture left, Enter lifts it
     // over bag 1, Right carries it to bag 2, Enter drops it there.
-    const QRect object2 = vp.NaarPixels(indeling::imgVoorwerp[1]).toRect();
-    const QRect turf2 = vp.NaarPixels(indeling::lblGetalb[1].plaats).toRect();
+    const QRect object2 = vp.NaarPixels(indeling::Voorwerpen[1]).toRect();
+    const QRect turf2 = vp.NaarPixels(indeling::Turven[1].plaats).toRect();
     EXPECT_EQ(Gekleurd(na, turf2, rood, true), 0);
     ASSERT_TRUE(Voer("xdotool windowactivate --sync " + id + " sleep 0.3 key Down sleep 0.3 key Return sleep 0.8 key Right"
                      " sleep 0.3 key Return"));
@@ -288,7 +288,7 @@ TEST(EchtScherm, EenHeleRunVanIntroTotBedankt) {
     }, 10s)) << "the second picture went into bag 2 by the keyboard; screen: " << foto;
 
     // The loudspeaker: struck through in red once the music is off.
-    const QRect luidspreker = vp.NaarPixels(indeling::Pictogrammen[1]).toRect();
+    const QRect luidspreker = vp.NaarPixels(indeling::Iconen[1]).toRect();
     const QColor streep(220, 0, 0);
     EXPECT_EQ(Gekleurd(na, luidspreker, streep, true), 0) << "the music plays at first";
     ASSERT_TRUE(Voer(Klik(id, luidspreker.center())));
@@ -299,15 +299,15 @@ TEST(EchtScherm, EenHeleRunVanIntroTotBedankt) {
     }, 10s)) << "the loudspeaker shows the music is off; screen: " << foto;
 
     // The tune panel: opens pale yellow, "O.K." closes it.
-    const QRect paneel = vp.NaarPixels(indeling::fraMuziek).toRect();
+    const QRect paneel = vp.NaarPixels(indeling::MuziekVlak).toRect();
     const QColor bleekgeel = Kleur(indeling::BleekGeel);
-    ASSERT_TRUE(Voer(Klik(id, vp.NaarPixels(indeling::Pictogrammen[2]).center().toPoint())));
+    ASSERT_TRUE(Voer(Klik(id, vp.NaarPixels(indeling::Iconen[2]).center().toPoint())));
     EXPECT_TRUE(Wacht([&] {
         const QImage open = Foto(id, foto);
         return !open.isNull() && Gekleurd(open, paneel, bleekgeel, true) > paneel.width() * paneel.height() / 3;
     }, 10s)) << "the tune panel opens; screen: " << foto;
-    const TwipRect ok = indeling::cmdMuziekKeuze;
-    ASSERT_TRUE(Voer(Klik(id, vp.NaarPixels(TwipRect{indeling::fraMuziek.x + ok.x, indeling::fraMuziek.y + ok.y, ok.b, ok.h})
+    const TwipRect ok = indeling::MuziekOk;
+    ASSERT_TRUE(Voer(Klik(id, vp.NaarPixels(TwipRect{indeling::MuziekVlak.x + ok.x, indeling::MuziekVlak.y + ok.y, ok.b, ok.h})
                                   .center().toPoint())));
     QImage dicht;
     EXPECT_TRUE(Wacht([&] {
@@ -317,7 +317,7 @@ TEST(EchtScherm, EenHeleRunVanIntroTotBedankt) {
     EXPECT_EQ(Gekleurd(dicht, luidspreker, streep, true), 0) << "O.K. plays the chosen tune";
 
     // A help window beside the game; its first pass runs while the agreement is read.
-    ASSERT_TRUE(Voer(Klik(id, vp.NaarPixels(indeling::Pictogrammen[3]).center().toPoint())));
+    ASSERT_TRUE(Voer(Klik(id, vp.NaarPixels(indeling::Iconen[3]).center().toPoint())));
     const auto helpVenster = VensterMetNaam("UITLEG", 10s);
     ASSERT_TRUE(helpVenster) << "the help window did not open";
     const auto geopend = std::chrono::steady_clock::now();
@@ -326,7 +326,7 @@ TEST(EchtScherm, EenHeleRunVanIntroTotBedankt) {
     EXPECT_EQ(Gekleurd(Foto(*helpVenster, foto), sluiten, cyaan, true), 0) << "no Sluiten in the first pass";
 
     // The agreement: the game screen hides, the button brings it back.
-    ASSERT_TRUE(Voer(Klik(id, vp.NaarPixels(indeling::Pictogrammen[0]).center().toPoint())));
+    ASSERT_TRUE(Voer(Klik(id, vp.NaarPixels(indeling::Iconen[0]).center().toPoint())));
     const auto overeenkomst = Wacht(
         []() -> std::optional<Venster> {
             auto uit = Voer("xdotool search --onlyvisible --name 'QUORIX - Uw partner'");
@@ -367,7 +367,7 @@ TEST(EchtScherm, EenHeleRunVanIntroTotBedankt) {
     EXPECT_GT(Gekleurd(zelfde, turf, rood, true), 20) << "the round is as it was; screen: " << foto;
 
     // The close icon: the thanks, with the name.
-    ASSERT_TRUE(Voer(Klik(id, vp.NaarPixels(indeling::Pictogrammen[4]).center().toPoint())));
+    ASSERT_TRUE(Voer(Klik(id, vp.NaarPixels(indeling::Iconen[4]).center().toPoint())));
     const auto eindVenster = GrootVenster(id);
     ASSERT_TRUE(eindVenster) << "the end screen did not appear";
     const auto gezien = std::chrono::steady_clock::now();

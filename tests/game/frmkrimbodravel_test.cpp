@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QStyleHints>
 #include <QTest>
+#include <QMouseEvent>
 #include <QTimer>
 #include <fstream>
 
@@ -49,11 +50,11 @@ protected:
         scherm.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&scherm));
     }
-    Ronde& ronde() { return scherm.ronde(); }
+    const Ronde& ronde() { return scherm.ronde(); }
     // Drags object i to the middle of the drop area of bag z (0 = beside every bag).
     void Sleep(int i, int z) {
-        const QPoint van = Midden(scherm, indeling::imgVoorwerp[static_cast<std::size_t>(i)]);
-        const QPoint naar = z > 0 ? Midden(scherm, indeling::lblZak[static_cast<std::size_t>(z - 1)])
+        const QPoint van = Midden(scherm, indeling::Voorwerpen[static_cast<std::size_t>(i)]);
+        const QPoint naar = z > 0 ? Midden(scherm, indeling::Valvlakken[static_cast<std::size_t>(z - 1)])
                                   : scherm.viewport().NaarPixels(12060, 4000).toPoint();
         QTest::mousePress(&scherm, Qt::LeftButton, {}, van);
         QTest::mouseMove(&scherm, (van + naar) / 2);
@@ -65,6 +66,28 @@ protected:
         QWidget* doel = QApplication::focusWidget() ? QApplication::focusWidget() : &scherm;
         QTest::keyClick(doel, toets);
     }
+    // A key pressed and let go on a widget at a time of the test's choosing (ms on the window
+    // system's clock), as a hurried child or a busy computer delivers it.
+    void Toets(QWidget* w, Qt::Key toets, ulong tijd) {
+        QKeyEvent in(QEvent::KeyPress, toets, Qt::NoModifier);
+        in.setTimestamp(tijd);
+        QApplication::sendEvent(w, &in);
+        QKeyEvent uit(QEvent::KeyRelease, toets, Qt::NoModifier);
+        uit.setTimestamp(tijd + 60);
+        QApplication::sendEvent(w, &uit);
+    }
+    // A mouse button event on the middle of a widget, at a time of the test's choosing.
+    void Muis(QWidget* w, QEvent::Type soort, ulong tijd) {
+        const QPointF plek = QRectF(w->rect()).center();
+        const Qt::MouseButtons knoppen = soort == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(soort, plek, w->mapToGlobal(plek), Qt::LeftButton, knoppen, Qt::NoModifier);
+        e.setTimestamp(tijd);
+        QApplication::sendEvent(w, &e);
+    }
+    void Klik(QWidget* w, ulong tijd) {
+        Muis(w, QEvent::MouseButtonPress, tijd);
+        Muis(w, QEvent::MouseButtonRelease, tijd + 80);
+    }
     // The picture (0..4) that has the keyboard focus, or -1.
     int Gefocust() {
         for (int i = 0; i < 5; ++i)
@@ -73,16 +96,21 @@ protected:
     }
     // The rest of a hurried double press is over.
     static void WachtDubbelklik() { QTest::qWait(QApplication::doubleClickInterval() + 30); }
+    // Whether a picture is in the hand (dragged or lifted), and the bag (1..3) lit under it.
+    bool Vast() {
+        const auto t = scherm.hand().toestand();
+        return t == Hand::Toestand::Slepen || t == Hand::Toestand::Opgetild;
+    }
+    int Licht() { return scherm.hand().opgelicht() ? *scherm.hand().opgelicht() + 1 : 0; }
     // Yellow pixels of the focus ring around a widget of the screen.
     int RingGeel(const QWidget* w) {
         const QImage beeld = scherm.grab().toImage();
-        return Telling(beeld, scherm.RingVlak(w), Kleur(FocusGeel));
+        return Telling(beeld, scherm.focusRing().Vlak(w), Kleur(FocusGeel));
     }
-    // The bag whose tag is the count of object i.
+    // The bag that carries the count of picture i.
     int JuisteZak(int i) {
         for (int z = 0; z < 3; ++z)
-            if (ronde().Zakken[static_cast<std::size_t>(z)].img.Tag == ronde().imgVoorwerp[static_cast<std::size_t>(i)].Tag)
-                return z + 1;
+            if (ronde().zak(z).aantal == ronde().voorwerp(i).aantal) return z + 1;
         return 0;
     }
 
@@ -95,75 +123,113 @@ protected:
 TEST_P(SpelschermTest, DraggingAPictureOntoEachBagDropsIt) {
     for (int z = 1; z <= 3; ++z) {
         Sleep(z - 1, z);
-        const Zak& zak = ronde().Zakken[static_cast<std::size_t>(z - 1)];
-        EXPECT_FALSE(ronde().imgVoorwerp[static_cast<std::size_t>(z - 1)].Visible) << "bag " << z;
-        EXPECT_EQ(zak.txtTeller, "1");
-        EXPECT_EQ(zak.lblGetalb.Caption, "X");
-        EXPECT_EQ(zak.imgDrop[0].Picture, ronde().imgVoorwerp[static_cast<std::size_t>(z - 1)].Picture);
+        const Zak& zak = ronde().zak(z - 1);
+        EXPECT_TRUE(ronde().voorwerp(z - 1).inZak) << "bag " << z;
+        EXPECT_EQ(zak.gevallen, 1);
+        EXPECT_EQ(Turf(zak), "X");
+        EXPECT_EQ(zak.vakjes[0].voorwerp, z - 1);
     }
     EXPECT_EQ(speler.gespeeld.size(), 3u);
     EXPECT_FALSE(speler.gespeeld[0].empty()) << "the shipped blip is played";
-    EXPECT_FALSE(scherm.SleeptNu());
+    EXPECT_FALSE(Vast());
 }
 
 TEST_P(SpelschermTest, AReleaseOverATallyCountsForItsBag) {
-    const QPoint van = Midden(scherm, indeling::imgVoorwerp[3]);
-    const QPoint turf = Midden(scherm, indeling::lblGetalb[1].plaats);
+    const QPoint van = Midden(scherm, indeling::Voorwerpen[3]);
+    const QPoint turf = Midden(scherm, indeling::Turven[1].plaats);
     QTest::mousePress(&scherm, Qt::RightButton, {}, van);
     QTest::mouseMove(&scherm, turf);
     QTest::mouseRelease(&scherm, Qt::RightButton, {}, turf);
-    EXPECT_EQ(ronde().Zakken[1].txtTeller, "1");
+    EXPECT_EQ(ronde().zak(1).gevallen, 1);
 }
 
 TEST_P(SpelschermTest, AReleaseBesideTheBagsChangesNothing) {
     Sleep(2, 0);
-    EXPECT_TRUE(ronde().imgVoorwerp[2].Visible);
-    for (const auto& zak : ronde().Zakken) EXPECT_EQ(zak.txtTeller, "0");
+    EXPECT_FALSE(ronde().voorwerp(2).inZak);
+    for (int z = 0; z < 3; ++z) EXPECT_EQ(ronde().zak(z).gevallen, 0);
     EXPECT_TRUE(speler.gespeeld.empty());
     // A press beside every picture starts no drag.
-    QTest::mousePress(&scherm, Qt::LeftButton, {}, Midden(scherm, indeling::lbl1.plaats));
-    EXPECT_FALSE(scherm.SleeptNu());
-    QTest::mouseRelease(&scherm, Qt::LeftButton, {}, Midden(scherm, indeling::lblZak[0]));
-    EXPECT_EQ(ronde().Zakken[0].txtTeller, "0");
+    QTest::mousePress(&scherm, Qt::LeftButton, {}, Midden(scherm, indeling::ScoreKop.plaats));
+    EXPECT_FALSE(Vast());
+    QTest::mouseRelease(&scherm, Qt::LeftButton, {}, Midden(scherm, indeling::Valvlakken[0]));
+    EXPECT_EQ(ronde().zak(0).gevallen, 0);
 }
 
 TEST_P(SpelschermTest, AFullRoundScoresTenAndEnterDealsTheNext) {
-    EXPECT_FALSE(scherm.cmdControleer->hasFocus()) << "a stray Enter must not check a fresh round";
+    EXPECT_FALSE(scherm.knopJuist->hasFocus()) << "a stray Enter must not check a fresh round";
     for (int i = 0; i < 5; ++i) Sleep(i, JuisteZak(i));
-    QTest::mouseClick(scherm.cmdControleer, Qt::LeftButton);
-    EXPECT_EQ(ronde().lblScore.Caption, "10");
-    EXPECT_TRUE(scherm.cmdControleer->isHidden());
-    ASSERT_TRUE(scherm.cmdVolgende->isVisible());
-    EXPECT_TRUE(scherm.cmdVolgende->hasFocus());
+    QTest::mouseClick(scherm.knopJuist, Qt::LeftButton);
+    EXPECT_EQ(ronde().score(), 10);
+    EXPECT_TRUE(scherm.knopJuist->isHidden());
+    ASSERT_TRUE(scherm.knopNogEens->isVisible());
+    EXPECT_TRUE(scherm.knopNogEens->hasFocus());
 
-    const std::string oudeTitel = ronde().Titel;
     QTest::qWait(QApplication::doubleClickInterval() + 50);   // a deliberate press, not the rest of the click
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_TRUE(scherm.cmdControleer->isVisible());
-    EXPECT_TRUE(scherm.cmdVolgende->isHidden());
-    EXPECT_FALSE(scherm.cmdControleer->hasFocus()) << "a second Enter must not check the new round";
-    EXPECT_EQ(ronde().Score, 0);
-    for (const auto& v : ronde().imgVoorwerp) EXPECT_TRUE(v.Visible);
+    EXPECT_TRUE(scherm.knopJuist->isVisible());
+    EXPECT_TRUE(scherm.knopNogEens->isHidden());
+    EXPECT_FALSE(scherm.knopJuist->hasFocus()) << "a second Enter must not check the new round";
+    EXPECT_EQ(ronde().score(), 0);
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(ronde().voorwerp(i).inZak);
 }
 
 TEST_P(SpelschermTest, ADoubleClickOnJuistKeepsTheScoreInSight) {
     for (int i = 0; i < 5; ++i) Sleep(i, JuisteZak(i));
-    // "Nog eens" appears under the pointer: the second click of a double click, or Enter
-    // pressed twice, must not deal the next round before the child saw the score.
-    QTest::mouseClick(scherm.cmdControleer, Qt::LeftButton);
-    QTest::mouseDClick(scherm.cmdVolgende, Qt::LeftButton);   // the rest of the double click lands on it
-    QTest::keyClick(scherm.cmdVolgende, Qt::Key_Return);
-    EXPECT_EQ(ronde().lblScore.Caption, "10");
-    EXPECT_TRUE(ronde().lblScore.Visible);
-    ASSERT_TRUE(scherm.cmdVolgende->isVisible());
+    // "Nog eens" appears under the pointer: the second click of a double click must not deal
+    // the next round before the child saw the score.
+    const ulong t = 1'000'000;
+    Klik(scherm.knopJuist, t);
+    Muis(scherm.knopNogEens, QEvent::MouseButtonDblClick, t + 250);   // the rest lands on it
+    Muis(scherm.knopNogEens, QEvent::MouseButtonRelease, t + 300);
+    EXPECT_EQ(ronde().score(), 10);
+    EXPECT_EQ(ronde().fase(), Fase::Nagekeken);
+    ASSERT_TRUE(scherm.knopNogEens->isVisible());
 
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
-    QTest::mouseClick(scherm.cmdVolgende, Qt::LeftButton);
-    EXPECT_TRUE(scherm.cmdControleer->isVisible()) << "a deliberate click deals the next round";
+    Klik(scherm.knopNogEens, t + 900);
+    EXPECT_TRUE(scherm.knopJuist->isVisible()) << "a deliberate click deals the next round";
     // And "Juist ?", back in its place, ignores the rest of that click in turn.
-    QTest::mouseClick(scherm.cmdControleer, Qt::LeftButton);
-    EXPECT_TRUE(scherm.cmdControleer->isVisible());
-    EXPECT_FALSE(ronde().lbl1.Visible) << "the new round is not checked";
+    Muis(scherm.knopJuist, QEvent::MouseButtonDblClick, t + 1100);
+    Muis(scherm.knopJuist, QEvent::MouseButtonRelease, t + 1150);
+    EXPECT_TRUE(scherm.knopJuist->isVisible());
+    EXPECT_EQ(ronde().fase(), Fase::Spelen) << "the new round is not checked";
+}
+
+TEST_P(SpelschermTest, EnterTwiceInAHurryChecksOnceAndADeliberateEnterDealsOn) {
+    for (int i = 0; i < 5; ++i) Sleep(i, JuisteZak(i));
+    scherm.knopJuist->setFocus(Qt::TabFocusReason);
+    const ulong t = 2'000'000;
+    Toets(scherm.knopJuist, Qt::Key_Return, t);
+    ASSERT_TRUE(scherm.knopNogEens->hasFocus());
+    Toets(scherm.knopNogEens, Qt::Key_Return, t + 150);
+    EXPECT_EQ(ronde().fase(), Fase::Nagekeken) << "the score stays in sight";
+    Toets(scherm.knopNogEens, Qt::Key_Return, t + 600);
+    EXPECT_EQ(ronde().fase(), Fase::Spelen);
+}
+
+TEST_P(SpelschermTest, ADifferentKeyIsNoDoublePress) {
+    // "1" lifts the picture over bag 1; Enter at once drops it there.
+    Toets(Qt::Key_Down);
+    ASSERT_EQ(Gefocust(), 0);
+    const ulong t = 3'000'000;
+    Toets(scherm.plaatjes[0], Qt::Key_1, t);
+    ASSERT_EQ(Licht(), 1);
+    Toets(scherm.plaatjes[0], Qt::Key_Return, t + 100);
+    EXPECT_EQ(ronde().zak(0).gevallen, 1);
+    EXPECT_TRUE(ronde().voorwerp(0).inZak);
+}
+
+TEST_P(SpelschermTest, APressThatArrivesLateButWasMeantCounts) {
+    // A busy computer delivers two presses of Enter one right after the other, but the child
+    // made them half a second apart: the first lifts, the second drops.
+    Toets(Qt::Key_Down);
+    const ulong t = 4'000'000;
+    Toets(scherm.plaatjes[0], Qt::Key_Return, t);
+    ASSERT_TRUE(Vast());
+    Toets(scherm.plaatjes[0], Qt::Key_Return, t + 450);
+    EXPECT_EQ(ronde().zak(0).gevallen, 1);
+    // Made 150 ms apart, the second press of a hurried pair does not lift the next picture.
+    Toets(scherm.plaatjes[1], Qt::Key_Return, t + 600);
+    EXPECT_FALSE(Vast());
 }
 
 // Writes down the parts of the screen that each repaint covers.
@@ -177,7 +243,7 @@ public:
 };
 
 TEST_P(SpelschermTest, ADragRepaintsOnlyWhereTheCopyWasAndIs) {
-    const QPoint van = Midden(scherm, indeling::imgVoorwerp[2]);
+    const QPoint van = Midden(scherm, indeling::Voorwerpen[2]);
     QTest::mousePress(&scherm, Qt::LeftButton, {}, van);
     QApplication::processEvents();
     Verfvlakken verf;
@@ -189,7 +255,7 @@ TEST_P(SpelschermTest, ADragRepaintsOnlyWhereTheCopyWasAndIs) {
     }
     scherm.removeEventFilter(&verf);
     ASSERT_FALSE(verf.vlakken.empty());
-    const QRect object = scherm.viewport().NaarPixels(indeling::imgVoorwerp[2]).toAlignedRect();
+    const QRect object = scherm.viewport().NaarPixels(indeling::Voorwerpen[2]).toAlignedRect();
     for (const QRect& vlak : verf.vlakken) {
         EXPECT_LE(vlak.width(), object.width() + 8);
         EXPECT_LE(vlak.height(), object.height() + stap + 8) << "not the whole window";
@@ -198,22 +264,22 @@ TEST_P(SpelschermTest, ADragRepaintsOnlyWhereTheCopyWasAndIs) {
 }
 
 TEST_P(SpelschermTest, ADropAfterTheCheckFillsAHiddenSlot) {
-    QTest::mouseClick(scherm.cmdControleer, Qt::LeftButton);
-    EXPECT_EQ(ronde().lblScore.Caption, "0");
+    QTest::mouseClick(scherm.knopJuist, Qt::LeftButton);
+    EXPECT_EQ(ronde().score(), 0);
     Sleep(0, JuisteZak(0));
-    const Zak& zak = ronde().Zakken[static_cast<std::size_t>(JuisteZak(0) - 1)];
-    EXPECT_EQ(zak.lblGetalb.Caption, "X");
-    EXPECT_FALSE(zak.imgDrop[0].Visible);
-    EXPECT_EQ(ronde().lblScore.Caption, "0");
+    const Zak& zak = ronde().zak(JuisteZak(0) - 1);
+    EXPECT_EQ(Turf(zak), "X");
+    EXPECT_FALSE(Zichtbaar(zak.vakjes[0]));
+    EXPECT_EQ(ronde().score(), 0);
 }
 
 TEST_P(SpelschermTest, TheHandShowsWhatCanBePickedUp) {
-    const QPoint object = Midden(scherm, indeling::imgVoorwerp[1]);
+    const QPoint object = Midden(scherm, indeling::Voorwerpen[1]);
     QTest::mouseMove(&scherm, object);
     EXPECT_EQ(scherm.cursor().shape(), Qt::OpenHandCursor);
     QTest::mousePress(&scherm, Qt::LeftButton, {}, object);
     EXPECT_EQ(scherm.cursor().shape(), Qt::ClosedHandCursor);
-    const QPoint zak = Midden(scherm, indeling::lblZak[0]);
+    const QPoint zak = Midden(scherm, indeling::Valvlakken[0]);
     QTest::mouseMove(&scherm, zak);
     QTest::mouseRelease(&scherm, Qt::LeftButton, {}, zak);
     EXPECT_EQ(scherm.cursor().shape(), Qt::ArrowCursor);
@@ -223,26 +289,26 @@ TEST_P(SpelschermTest, TheHandShowsWhatCanBePickedUp) {
 
 TEST_P(SpelschermTest, AFingerDragsLikeTheMouse) {
     static QPointingDevice* vinger = QTest::createTouchDevice();
-    const QPoint van = Midden(scherm, indeling::imgVoorwerp[4]);
-    const QPoint naar = Midden(scherm, indeling::lblZak[2]);
+    const QPoint van = Midden(scherm, indeling::Voorwerpen[4]);
+    const QPoint naar = Midden(scherm, indeling::Valvlakken[2]);
     QTest::touchEvent(&scherm, vinger).press(0, van);
     QTest::touchEvent(&scherm, vinger).move(0, (van + naar) / 2);
     QTest::touchEvent(&scherm, vinger).move(0, naar);
     QTest::touchEvent(&scherm, vinger).release(0, naar);
-    EXPECT_FALSE(ronde().imgVoorwerp[4].Visible);
-    EXPECT_EQ(ronde().Zakken[2].txtTeller, "1");
+    EXPECT_TRUE(ronde().voorwerp(4).inZak);
+    EXPECT_EQ(ronde().zak(2).gevallen, 1);
 }
 
 TEST_P(SpelschermTest, TheTunePanelFitsItsCaptionsAtEverySize) {
-    scherm.imgMuziek2_Click();
-    ASSERT_TRUE(scherm.fraMuziek->isVisible());
-    const QRect paneel = scherm.fraMuziek->geometry();
+    QTest::mouseClick(scherm.iconen[frmKrimboDravel::IcoonKeuze], Qt::LeftButton);
+    ASSERT_TRUE(scherm.muziekPaneel->isVisible());
+    const QRect paneel = scherm.muziekPaneel->geometry();
     EXPECT_TRUE(QRect(QPoint(0, 0), scherm.size()).contains(paneel));
-    for (QRadioButton* optie : scherm.fraMuziek->optMuziek) {
+    for (QRadioButton* optie : scherm.muziekPaneel->opties) {
         EXPECT_TRUE(QRect(QPoint(0, 0), paneel.size()).contains(optie->geometry())) << optie->text().toStdString();
         EXPECT_LE(optie->sizeHint().width(), optie->width()) << optie->text().toStdString() << " is cut off";
     }
-    QPushButton* ok = scherm.fraMuziek->cmdMuziekKeuze;
+    QPushButton* ok = scherm.muziekPaneel->ok;
     EXPECT_LE(ok->fontMetrics().horizontalAdvance(ok->text()), ok->width());
 }
 
@@ -268,26 +334,26 @@ TEST_P(SpelschermTest, AWholeRoundPlayedWithTheKeyboardAloneScoresTen) {
         const int doel = JuisteZak(i);
         WachtDubbelklik();
         Toets(Qt::Key_Return);
-        ASSERT_TRUE(scherm.OpgetildMetToetsen());
-        EXPECT_EQ(scherm.OplichtZak(), 1) << "the copy hangs over the first bag and lights it";
+        ASSERT_EQ(scherm.hand().toestand(), Hand::Toestand::Opgetild);
+        EXPECT_EQ(Licht(), 1) << "the copy hangs over the first bag and lights it";
         for (int z = 1; z < doel; ++z) Toets(Qt::Key_Right);
-        EXPECT_EQ(scherm.OplichtZak(), doel);
+        EXPECT_EQ(Licht(), doel);
         WachtDubbelklik();
         Toets(Qt::Key_Space);
-        EXPECT_FALSE(ronde().imgVoorwerp[static_cast<std::size_t>(i)].Visible);
+        EXPECT_TRUE(ronde().voorwerp(i).inZak);
         EXPECT_FALSE(scherm.plaatjes[static_cast<std::size_t>(i)]->isVisible()) << "out of the Tab order";
     }
     EXPECT_EQ(speler.gespeeld.size(), 5u) << "every keyboard drop plays the blip";
-    EXPECT_TRUE(scherm.cmdControleer->hasFocus()) << "with every picture in a bag, Juist ? is next";
-    Toets(Qt::Key_Return);
-    EXPECT_TRUE(scherm.cmdControleer->isVisible()) << "a key pressed twice does not check at once";
+    EXPECT_TRUE(scherm.knopJuist->hasFocus()) << "with every picture in a bag, Juist ? is next";
+    Toets(Qt::Key_Space);
+    EXPECT_TRUE(scherm.knopJuist->isVisible()) << "the key that dropped, pressed twice, does not check at once";
     WachtDubbelklik();
     Toets(Qt::Key_Return);
-    EXPECT_EQ(ronde().lblScore.Caption, "10");
-    ASSERT_TRUE(scherm.cmdVolgende->hasFocus());
+    EXPECT_EQ(ronde().score(), 10);
+    ASSERT_TRUE(scherm.knopNogEens->hasFocus());
     WachtDubbelklik();
     Toets(Qt::Key_Return);
-    EXPECT_TRUE(scherm.cmdControleer->isVisible());
+    EXPECT_TRUE(scherm.knopJuist->isVisible());
     EXPECT_EQ(Gefocust(), 0) << "the next round goes on at its first picture";
 }
 
@@ -296,17 +362,17 @@ TEST_P(SpelschermTest, TheKeysOneTwoThreeChooseTheBagAndLeftRightStopAtTheEnds) 
     Toets(Qt::Key_Down);
     ASSERT_EQ(Gefocust(), 1);
     Toets(Qt::Key_3);
-    ASSERT_TRUE(scherm.OpgetildMetToetsen());
-    EXPECT_EQ(scherm.OplichtZak(), 3);
+    ASSERT_EQ(scherm.hand().toestand(), Hand::Toestand::Opgetild);
+    EXPECT_EQ(Licht(), 3);
     Toets(Qt::Key_Right);
-    EXPECT_EQ(scherm.OplichtZak(), 3);
+    EXPECT_EQ(Licht(), 3);
     Toets(Qt::Key_1);
     Toets(Qt::Key_Left);
-    EXPECT_EQ(scherm.OplichtZak(), 1);
+    EXPECT_EQ(Licht(), 1);
     Toets(Qt::Key_2);
     WachtDubbelklik();
     Toets(Qt::Key_Enter);
-    EXPECT_EQ(ronde().Zakken[1].txtTeller, "1");
+    EXPECT_EQ(ronde().zak(1).gevallen, 1);
     EXPECT_EQ(Gefocust(), 2) << "the focus moves on to the next picture";
     // Up goes back round the column, past the picture that is gone.
     Toets(Qt::Key_Up);
@@ -319,18 +385,18 @@ TEST_P(SpelschermTest, AKeyPressedTwiceInAHurryCountsOnce) {
     Toets(Qt::Key_Return);
     Toets(Qt::Key_Return);
     EXPECT_EQ(Gefocust(), 0) << "the first Enter shows where the focus is";
-    EXPECT_FALSE(scherm.SleeptNu()) << "the second does not lift yet";
+    EXPECT_FALSE(Vast()) << "the second does not lift yet";
     WachtDubbelklik();
     Toets(Qt::Key_Return);
     Toets(Qt::Key_Return);
-    EXPECT_TRUE(scherm.OpgetildMetToetsen()) << "lifted, not dropped at once";
-    for (const auto& zak : ronde().Zakken) EXPECT_EQ(zak.txtTeller, "0");
+    EXPECT_EQ(scherm.hand().toestand(), Hand::Toestand::Opgetild) << "lifted, not dropped at once";
+    for (int z = 0; z < 3; ++z) EXPECT_EQ(ronde().zak(z).gevallen, 0);
     // The drop, and a hurried second press that does not lift the next picture.
     WachtDubbelklik();
     Toets(Qt::Key_Space);
     Toets(Qt::Key_Space);
-    EXPECT_EQ(ronde().Zakken[0].txtTeller, "1");
-    EXPECT_FALSE(scherm.SleeptNu());
+    EXPECT_EQ(ronde().zak(0).gevallen, 1);
+    EXPECT_FALSE(Vast());
     EXPECT_EQ(Gefocust(), 1);
 }
 
@@ -339,12 +405,12 @@ TEST_P(SpelschermTest, EscapePutsTheLiftBackAndChangesNothing) {
     Toets(Qt::Key_Down);
     Toets(Qt::Key_Space);
     Toets(Qt::Key_Right);
-    ASSERT_TRUE(scherm.SleeptNu());
+    ASSERT_TRUE(Vast());
     Toets(Qt::Key_Escape);
-    EXPECT_FALSE(scherm.SleeptNu());
-    EXPECT_EQ(scherm.OplichtZak(), 0);
-    for (const auto& v : ronde().imgVoorwerp) EXPECT_TRUE(v.Visible);
-    for (const auto& zak : ronde().Zakken) EXPECT_EQ(zak.txtTeller, "0");
+    EXPECT_FALSE(Vast());
+    EXPECT_EQ(Licht(), 0);
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(ronde().voorwerp(i).inZak);
+    for (int z = 0; z < 3; ++z) EXPECT_EQ(ronde().zak(z).gevallen, 0);
     EXPECT_TRUE(speler.gespeeld.empty());
     EXPECT_EQ(Gefocust(), 1) << "the picture that went back keeps the focus";
 }
@@ -352,19 +418,19 @@ TEST_P(SpelschermTest, EscapePutsTheLiftBackAndChangesNothing) {
 TEST_P(SpelschermTest, AMousePressDuringAKeyboardLiftPutsItBackAndTheMouseGoesOn) {
     Toets(Qt::Key_Down);
     Toets(Qt::Key_Return);
-    ASSERT_TRUE(scherm.OpgetildMetToetsen());
+    ASSERT_EQ(scherm.hand().toestand(), Hand::Toestand::Opgetild);
     // The pointer wandering over the screen does not carry the lift along.
-    QTest::mouseMove(&scherm, Midden(scherm, indeling::lblZak[2]));
-    EXPECT_EQ(scherm.OplichtZak(), 1);
+    QTest::mouseMove(&scherm, Midden(scherm, indeling::Valvlakken[2]));
+    EXPECT_EQ(Licht(), 1);
 
     Sleep(3, 2);   // a mouse drag of another picture, begun halfway through the lift
-    EXPECT_FALSE(scherm.OpgetildMetToetsen());
-    EXPECT_TRUE(ronde().imgVoorwerp[0].Visible) << "the lifted picture went back";
-    EXPECT_FALSE(ronde().imgVoorwerp[3].Visible);
-    EXPECT_EQ(ronde().Zakken[0].txtTeller, "0");
-    EXPECT_EQ(ronde().Zakken[1].txtTeller, "1");
+    EXPECT_NE(scherm.hand().toestand(), Hand::Toestand::Opgetild);
+    EXPECT_FALSE(ronde().voorwerp(0).inZak) << "the lifted picture went back";
+    EXPECT_TRUE(ronde().voorwerp(3).inZak);
+    EXPECT_EQ(ronde().zak(0).gevallen, 0);
+    EXPECT_EQ(ronde().zak(1).gevallen, 1);
     EXPECT_EQ(speler.gespeeld.size(), 1u);
-    EXPECT_EQ(ronde().Zakken[1].imgDrop[0].Picture, ronde().imgVoorwerp[3].Picture);
+    EXPECT_EQ(ronde().zak(1).vakjes[0].voorwerp, 3);
 }
 
 TEST_P(SpelschermTest, TabRunsThroughThePicturesTheButtonAndTheIcons) {
@@ -376,14 +442,14 @@ TEST_P(SpelschermTest, TabRunsThroughThePicturesTheButtonAndTheIcons) {
         gezien.push_back(QApplication::focusWidget());
     }
     const std::vector<QWidget*> verwacht{scherm.plaatjes[0], scherm.plaatjes[2], scherm.plaatjes[3], scherm.plaatjes[4],
-                                         scherm.cmdControleer, scherm.pictogrammen[0], scherm.pictogrammen[1],
-                                         scherm.pictogrammen[2], scherm.pictogrammen[3], scherm.pictogrammen[4]};
+                                         scherm.knopJuist, scherm.iconen[0], scherm.iconen[1],
+                                         scherm.iconen[2], scherm.iconen[3], scherm.iconen[4]};
     EXPECT_EQ(gezien, verwacht);
-    EXPECT_GT(RingGeel(scherm.pictogrammen[4]), 20) << "the icons show the ring too";
+    EXPECT_GT(RingGeel(scherm.iconen[4]), 20) << "the icons show the ring too";
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), scherm.plaatjes[0]) << "and round again";
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    EXPECT_EQ(QApplication::focusWidget(), scherm.pictogrammen[4]);
+    EXPECT_EQ(QApplication::focusWidget(), scherm.iconen[4]);
 }
 
 TEST_P(SpelschermTest, PicturesAndBagsHaveNamesForAScreenReaderButNeverTheirCounts) {
@@ -399,31 +465,31 @@ TEST_P(SpelschermTest, PicturesAndBagsHaveNamesForAScreenReaderButNeverTheirCoun
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(scherm.zakken[static_cast<std::size_t>(z)]);
         ASSERT_NE(a, nullptr);
         EXPECT_EQ(a->text(QAccessible::Name).toStdString(), "zak " + std::to_string(z + 1));
-        EXPECT_EQ(a->text(QAccessible::Description).toStdString(), ronde().Zakken[static_cast<std::size_t>(z)].lblGetal.Caption);
+        EXPECT_EQ(a->text(QAccessible::Description).toStdString(), AantalTekst(ronde().zak(z).aantal));
         EXPECT_NE(a->text(QAccessible::Description).indexOf(QLatin1String("stuk")), -1);
     }
-    QAccessibleInterface* juist = QAccessible::queryAccessibleInterface(scherm.cmdControleer);
+    QAccessibleInterface* juist = QAccessible::queryAccessibleInterface(scherm.knopJuist);
     EXPECT_EQ(juist->text(QAccessible::Name), QStringLiteral("Juist ?"));
     EXPECT_EQ(juist->role(), QAccessible::Button);
     const char* tips[] = {"Over QUORIX", "MUZIEK : aan / uit", "ACHTERGRONDMUZIEK : maak je keuze", "HELP : Uitleg",
                           "AFSLUITEN"};
     for (std::size_t i = 0; i < 5; ++i) {
-        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(scherm.pictogrammen[i]);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(scherm.iconen[i]);
         EXPECT_EQ(a->text(QAccessible::Name), QString::fromUtf8(tips[i]));
         EXPECT_EQ(a->role(), QAccessible::Button);
     }
     // The window keeps its name while its title turns.
-    for (int tik = 0; tik < 34; ++tik) scherm.tmrTitel_Timer();   // past the blanks in front
+    for (int tik = 0; tik < 34; ++tik) scherm.TitelTik();   // past the blanks in front
     EXPECT_NE(scherm.windowTitle().simplified(), QStringLiteral("KRIMBO DRAVEL"));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&scherm)->text(QAccessible::Name), QStringLiteral("KRIMBO DRAVEL"));
     // A new round tells the bags' new counts.
-    QTest::mouseClick(scherm.cmdControleer, Qt::LeftButton);
+    QTest::mouseClick(scherm.knopJuist, Qt::LeftButton);
     WachtDubbelklik();
-    QTest::mouseClick(scherm.cmdVolgende, Qt::LeftButton);
+    QTest::mouseClick(scherm.knopNogEens, Qt::LeftButton);
     for (int z = 0; z < 3; ++z)
         EXPECT_EQ(QAccessible::queryAccessibleInterface(scherm.zakken[static_cast<std::size_t>(z)])
                       ->text(QAccessible::Description).toStdString(),
-                  ronde().Zakken[static_cast<std::size_t>(z)].lblGetal.Caption);
+                  AantalTekst(ronde().zak(z).aantal));
 }
 
 INSTANTIATE_TEST_SUITE_P(Groottes, SpelschermTest, ::testing::Values(Schermgrootte{808, 584}, Schermgrootte{1920, 1080}),
@@ -444,18 +510,18 @@ TEST(Spelschermtitel, TurnsWithTheTimerAndStartsAfreshAfterNogEens) {
     const QString naam = QStringLiteral("  KRIMBO  DRAVEL");
     const QString blanco(30, ' ');
     EXPECT_EQ(scherm.windowTitle(), naam);
-    EXPECT_EQ(scherm.tmrTitel->interval(), 600);
-    EXPECT_TRUE(scherm.tmrTitel->isActive());
-    scherm.tmrTitel_Timer();
+    EXPECT_EQ(scherm.titelklok->interval(), 600);
+    EXPECT_TRUE(scherm.titelklok->isActive());
+    scherm.TitelTik();
     EXPECT_EQ(scherm.windowTitle(), QString(29, ' ') + naam + " ");
-    for (int i = 1; i < 30; ++i) scherm.tmrTitel_Timer();
+    for (int i = 1; i < 30; ++i) scherm.TitelTik();
     EXPECT_EQ(scherm.windowTitle(), naam + blanco);
-    for (int i = 30; i < 46; ++i) scherm.tmrTitel_Timer();
+    for (int i = 30; i < 46; ++i) scherm.TitelTik();
     EXPECT_EQ(scherm.windowTitle(), blanco + naam);
-    for (int i = 0; i < 5; ++i) scherm.tmrTitel_Timer();
-    scherm.cmdControleer->click();
-    scherm.cmdVolgende->click();
-    scherm.tmrTitel_Timer();
+    for (int i = 0; i < 5; ++i) scherm.TitelTik();
+    scherm.knopJuist->click();
+    scherm.knopNogEens->click();
+    scherm.TitelTik();
     EXPECT_EQ(scherm.windowTitle(), QString(29, ' ') + naam + " ");
 }
 
@@ -469,8 +535,8 @@ TEST(Spelscherm, HasNoTitleBarButtonsAndToolIconsWithTheirTips) {
         EXPECT_FALSE(f.testFlag(knop));
     const QStringList tips{"Over QUORIX", "MUZIEK : aan / uit", "ACHTERGRONDMUZIEK : maak je keuze",
                            "HELP : Uitleg", "AFSLUITEN"};
-    for (std::size_t i = 0; i < scherm.pictogrammen.size(); ++i)
-        EXPECT_EQ(scherm.pictogrammen[i]->toolTip(), tips[static_cast<qsizetype>(i)]);
+    for (std::size_t i = 0; i < scherm.iconen.size(); ++i)
+        EXPECT_EQ(scherm.iconen[i]->toolTip(), tips[static_cast<qsizetype>(i)]);
 }
 
 // Solid-colour pictures make the drawing order visible in single pixels.
@@ -499,25 +565,25 @@ TEST_F(Tekenvolgorde, LabelsAndDroppedPicturesLieOverTheBagsAndTheInstructionBeh
     scherm.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&scherm));
     // Object 0 (count 7) into bag 1, which counts 7.
-    const QPoint van = Midden(scherm, indeling::imgVoorwerp[0]);
-    const QPoint naar = Midden(scherm, indeling::lblZak[0]);
+    const QPoint van = Midden(scherm, indeling::Voorwerpen[0]);
+    const QPoint naar = Midden(scherm, indeling::Valvlakken[0]);
     QTest::mousePress(&scherm, Qt::LeftButton, {}, van);
     QTest::mouseMove(&scherm, naar);
     QTest::mouseRelease(&scherm, Qt::LeftButton, {}, naar);
     const Viewport& vp = scherm.viewport();
     QImage speelBeeld = scherm.grab().toImage();
-    EXPECT_GT(Telling(speelBeeld, vp.NaarPixels(indeling::lblGetalb[0].plaats).toRect(), Kleur(indeling::Rood)), 20)
+    EXPECT_GT(Telling(speelBeeld, vp.NaarPixels(indeling::Turven[0].plaats).toRect(), Kleur(indeling::Rood)), 20)
         << "the tally shows over its bag";
-    EXPECT_GT(Telling(speelBeeld, vp.NaarPixels(indeling::lblGetal[0].plaats).toRect(), Kleur(indeling::Geel)), 20)
+    EXPECT_GT(Telling(speelBeeld, vp.NaarPixels(indeling::ZakLabels[0].plaats).toRect(), Kleur(indeling::Geel)), 20)
         << "the count label shows over its bag";
-    EXPECT_EQ(Telling(speelBeeld, vp.NaarPixels(indeling::imgDrop(0, 0)).toRect(), QColor(Qt::magenta)), 0)
+    EXPECT_EQ(Telling(speelBeeld, vp.NaarPixels(indeling::VakjeVlak(0, 0)).toRect(), QColor(Qt::magenta)), 0)
         << "a dropped picture stays hidden until the check";
-    EXPECT_EQ(Telling(speelBeeld, vp.NaarPixels(indeling::Label5.plaats).toRect(), Kleur(indeling::DonkerBlauw)), 0)
+    EXPECT_EQ(Telling(speelBeeld, vp.NaarPixels(indeling::Opdracht.plaats).toRect(), Kleur(indeling::DonkerBlauw)), 0)
         << "the bags hide the instruction where they overlap it";
 
-    scherm.cmdControleer->click();
+    scherm.knopJuist->click();
     const QImage nagekeken = scherm.grab().toImage();
-    const QRect slot = vp.NaarPixels(indeling::imgDrop(0, 0)).toRect().adjusted(2, 2, -2, -2);
+    const QRect slot = vp.NaarPixels(indeling::VakjeVlak(0, 0)).toRect().adjusted(2, 2, -2, -2);
     EXPECT_EQ(Telling(nagekeken, slot, QColor(Qt::magenta)), slot.width() * slot.height())
         << "the right picture shows in its bag after the check";
 }
@@ -536,11 +602,11 @@ TEST_F(Tekenvolgorde, MissingPicturesShowACrossedCardAndAreNamedOnce) {
     const Viewport& vp = scherm.viewport();
     const QColor rood(200, 0, 0);
     for (std::size_t z = 0; z < 3; ++z) {
-        EXPECT_GT(Telling(beeld, vp.NaarPixels(indeling::img[z]).toRect(), rood), 200) << "bag " << z + 1;
-        EXPECT_GT(Telling(beeld, vp.NaarPixels(indeling::lblGetal[z].plaats).toRect(), Kleur(indeling::Geel)), 20)
+        EXPECT_GT(Telling(beeld, vp.NaarPixels(indeling::ZakBeelden[z]).toRect(), rood), 200) << "bag " << z + 1;
+        EXPECT_GT(Telling(beeld, vp.NaarPixels(indeling::ZakLabels[z].plaats).toRect(), Kleur(indeling::Geel)), 20)
             << "its count still shows";
     }
-    EXPECT_GT(Telling(beeld, vp.NaarPixels(indeling::imgVoorwerp[0]).toRect(), rood), 100) << "a broken object picture";
+    EXPECT_GT(Telling(beeld, vp.NaarPixels(indeling::Voorwerpen[0]).toRect(), rood), 100) << "a broken object picture";
     int plaatjes = 0;
     for (auto plek = fouten.find("the picture"); plek != std::string::npos; plek = fouten.find("the picture", plek + 1)) ++plaatjes;
     EXPECT_EQ(plaatjes, 4) << "three bags and one object, once each: " << fouten;
@@ -570,7 +636,7 @@ TEST(Programmamap, AFolderNameThatIsNotUtf8StillShowsThePictures) {
         scherm.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&scherm));
         const QImage beeld = scherm.grab().toImage();
-        const QRect object = scherm.viewport().NaarPixels(indeling::imgVoorwerp[0]).toRect().adjusted(2, 2, -2, -2);
+        const QRect object = scherm.viewport().NaarPixels(indeling::Voorwerpen[0]).toRect().adjusted(2, 2, -2, -2);
         EXPECT_EQ(Telling(beeld, object, QColor(Qt::magenta)), object.width() * object.height());
     }
     fs::remove_all(map);
@@ -589,8 +655,8 @@ protected:
         scherm.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&scherm));
     }
-    Pictogram* Luidspreker() { return scherm.pictogrammen[1]; }
-    Pictogram* Noten() { return scherm.pictogrammen[2]; }
+    Pictogram* Luidspreker() { return scherm.iconen[1]; }
+    Pictogram* Noten() { return scherm.iconen[2]; }
     void Klik(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
 
     TestDiensten d{KD_PROGRAMMAMAP};
@@ -608,28 +674,28 @@ TEST_F(MuziekKnoppen, TheLoudspeakerSwitchesTheMusicAndShowsWhetherItIsOn) {
     EXPECT_FALSE(Luidspreker()->Doorgestreept());
     // A tune that stops by itself shows at the next turn of the title.
     d.media.toestand = MediaSpeler::Gestopt;
-    scherm.tmrTitel_Timer();
+    scherm.TitelTik();
     EXPECT_TRUE(Luidspreker()->Doorgestreept());
 }
 
 TEST_F(MuziekKnoppen, ThePanelPlaysTheChoiceOnlyAtOKAndOnlyOKClosesIt) {
     Klik(Noten());
-    ASSERT_TRUE(scherm.fraMuziek->isVisible());
+    ASSERT_TRUE(scherm.muziekPaneel->isVisible());
     EXPECT_FALSE(Noten()->isEnabled());
     Klik(Noten());   // a second click while the panel shows does nothing
-    EXPECT_TRUE(scherm.fraMuziek->isVisible());
-    for (QRadioButton* optie : scherm.fraMuziek->optMuziek) EXPECT_FALSE(optie->isChecked());
+    EXPECT_TRUE(scherm.muziekPaneel->isVisible());
+    for (QRadioButton* optie : scherm.muziekPaneel->opties) EXPECT_FALSE(optie->isChecked());
 
-    Klik(scherm.fraMuziek->optMuziek[6]);   // "regendansje"
-    EXPECT_TRUE(scherm.fraMuziek->optMuziek[6]->isChecked());
+    Klik(scherm.muziekPaneel->opties[6]);   // "regendansje"
+    EXPECT_TRUE(scherm.muziekPaneel->opties[6]->isChecked());
     EXPECT_EQ(muziek.txtMuziek, "6");
     EXPECT_EQ(d.media.gestart, "/tmp/kd-huidig/Geluid/cooleys.mid") << "nothing changes before O.K.";
 
     Klik(Luidspreker());   // works while the panel shows
     EXPECT_EQ(d.media.Speeltoestand(), MediaSpeler::Gestopt);
 
-    Klik(scherm.fraMuziek->cmdMuziekKeuze);
-    EXPECT_FALSE(scherm.fraMuziek->isVisible());
+    Klik(scherm.muziekPaneel->ok);
+    EXPECT_FALSE(scherm.muziekPaneel->isVisible());
     EXPECT_TRUE(Noten()->isEnabled());
     EXPECT_EQ(d.media.Speeltoestand(), MediaSpeler::Speelt) << "O.K. while the music is off plays the choice";
     EXPECT_EQ(d.media.gestart, "/tmp/kd-huidig/Geluid/singingrain.mid");
@@ -637,7 +703,7 @@ TEST_F(MuziekKnoppen, ThePanelPlaysTheChoiceOnlyAtOKAndOnlyOKClosesIt) {
 
     // The choice stays chosen on the panel.
     Klik(Noten());
-    EXPECT_TRUE(scherm.fraMuziek->optMuziek[6]->isChecked());
+    EXPECT_TRUE(scherm.muziekPaneel->opties[6]->isChecked());
 }
 
 TEST_F(MuziekKnoppen, TheIconsAndTheTunePanelWorkWithTheKeyboard) {
@@ -649,32 +715,32 @@ TEST_F(MuziekKnoppen, TheIconsAndTheTunePanelWorkWithTheKeyboard) {
 
     Noten()->setFocus(Qt::TabFocusReason);
     QTest::keyClick(Noten(), Qt::Key_Enter);
-    ASSERT_TRUE(scherm.fraMuziek->isVisible());
-    ASSERT_EQ(QApplication::focusWidget(), scherm.fraMuziek->optMuziek[0]) << "the arrows choose at once";
+    ASSERT_TRUE(scherm.muziekPaneel->isVisible());
+    ASSERT_EQ(QApplication::focusWidget(), scherm.muziekPaneel->opties[0]) << "the arrows choose at once";
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
-    EXPECT_TRUE(scherm.fraMuziek->optMuziek[2]->isChecked());
-    EXPECT_EQ(QApplication::focusWidget(), scherm.fraMuziek->optMuziek[2]);
+    EXPECT_TRUE(scherm.muziekPaneel->opties[2]->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), scherm.muziekPaneel->opties[2]);
     EXPECT_EQ(muziek.txtMuziek, OptieTag(2));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_FALSE(scherm.fraMuziek->isVisible()) << "Enter presses O.K.";
+    EXPECT_FALSE(scherm.muziekPaneel->isVisible()) << "Enter presses O.K.";
     EXPECT_EQ(d.media.gestart, "/tmp/kd-huidig/Geluid/ballet.mid") << "option 2, kleine symfonie";
     EXPECT_EQ(QApplication::focusWidget(), Noten()) << "back where the child was";
 }
 
 TEST_F(MuziekKnoppen, OKWithoutAChoicePlaysTuneSeven) {
     Klik(Noten());
-    Klik(scherm.fraMuziek->cmdMuziekKeuze);
+    Klik(scherm.muziekPaneel->ok);
     EXPECT_EQ(d.media.gestart, "/tmp/kd-huidig/Geluid/pipeswed.mid");
     EXPECT_EQ(d.media.Speeltoestand(), MediaSpeler::Speelt);
 }
 
 TEST_F(MuziekKnoppen, TheCloseIconAndTheWindowManagerBothAskForTheEndOnce) {
     QSignalSpy einde(&scherm, &frmKrimboDravel::EindeGevraagd);
-    QTest::mouseDClick(scherm.pictogrammen[4], Qt::LeftButton, {}, scherm.pictogrammen[4]->rect().center());
-    Klik(scherm.pictogrammen[4]);
+    QTest::mouseDClick(scherm.iconen[4], Qt::LeftButton, {}, scherm.iconen[4]->rect().center());
+    Klik(scherm.iconen[4]);
     EXPECT_EQ(einde.count(), 1);
     EXPECT_FALSE(scherm.isVisible());
 

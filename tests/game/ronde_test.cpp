@@ -1,15 +1,13 @@
 // Guards one round without windows: the deal (three different bag counts, five different
-// kinds, every object belonging to a bag that carries its count, labels and file names),
-// the drops into the bags, the check with its score out of 10, the reset before the next
-// round, the drop sound read anew each round, and the turning title.
+// kinds, every picture belonging to a bag that carries its count, labels and file names),
+// the drops into the bags, the check with its score out of 10, the deal of the next round
+// that empties the bags, and the drop sound read anew each round.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <set>
 
-#include <unistd.h>
-
 #include "game/ronde.h"
+#include "sound/geluid.h"
 #include "tests/gedeeld/opname_speler.h"
 #include "tests/gedeeld/tijdelijke_map.h"
 #include "tests/gedeeld/vaste_toeval.h"
@@ -18,89 +16,84 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Draws in one reset: the seed of the kinds (first round only), three bag counts
-// (u * 10 + 1), then one bag per object (u * 3 + 1).
+// Draws in one deal: the seed of the kinds (first round only), three bag counts
+// (u * 10 + 1), then one bag per picture (u * 3 + 1).
 constexpr double Zak1 = 0.1, Zak2 = 0.5, Zak3 = 0.9;
 
 class RondeTest : public TijdelijkeMap {
 protected:
-    void SetUp() override {
-        fs::create_directories(map / "Geluid");
-        SchrijfBlip("RIFF blip");
+    void SetUp() override { Schrijf("Geluid/blip.wav", "RIFF blip"); }
+    const Zak& zak(int n) const { return ronde.zak(n - 1); }
+    std::vector<std::string> Plaatjes() const {
+        std::vector<std::string> namen;
+        for (int i = 0; i < AantalVoorwerpen; ++i) namen.push_back(BeeldNaam(ronde.voorwerp(i)));
+        return namen;
     }
-    void SchrijfBlip(const std::string& inhoud) {
-        std::ofstream(map / "Geluid" / "blip.wav", std::ios::binary) << inhoud;
-    }
-    std::string Beeld(const std::string& naam) const { return (map / "Beeld" / naam).string(); }
-    Zak& zak(int n) { return ronde.Zakken[static_cast<std::size_t>(n - 1)]; }
-    void Sleep(int voorwerp, int naarZak) {
-        ronde.imgVoorwerp_MouseDown(voorwerp);
-        ronde.lblZak_DragDrop(naarZak);
+    // The pictures in a bag's slots, in the order they went in.
+    std::vector<int> InZak(int n) const {
+        std::vector<int> in;
+        for (const Vakje& v : zak(n).vakjes)
+            if (v.voorwerp) in.push_back(*v.voorwerp);
+        return in;
     }
 
     // Kinds 6, 1, 0, 3, 2 (bloem, appel, boom, huis, cd); counts 7, 1, 3; bags 1, 1, 2, 1, 2.
     VasteToeval toeval{0.5, 0.65, 0.0, 0.25, Zak1, Zak1, Zak2, Zak1, Zak2};
     OpnameSpeler speler;
-    Ronde ronde{map, toeval, speler};
+    Ronde ronde{toeval, speler, [this] { return LeesGeluid(map, "blip.wav"); }};
 };
 
 TEST_F(RondeTest, FirstDealFollowsTheDrawnFractions) {
-    ronde.Form_Load();
-    EXPECT_EQ(ronde.lstGetallen1, (std::vector<std::string>{"6", "1", "0", "3", "2"}));
-    EXPECT_EQ(ronde.Aantal1, 7);
-    EXPECT_EQ(ronde.Aantal2, 1);
-    EXPECT_EQ(ronde.Aantal3, 3);
-    const std::vector<std::pair<std::string, std::string>> voorwerpen{
-        {"7bloem.gif", "7"}, {"7appel.gif", "7"}, {"1boom.gif", "1"}, {"7huis.gif", "7"}, {"1cd.gif", "1"}};
-    for (std::size_t i = 0; i < 5; ++i) {
-        EXPECT_EQ(ronde.imgVoorwerp[i].Picture, Beeld(voorwerpen[i].first));
-        EXPECT_EQ(ronde.imgVoorwerp[i].Tag, voorwerpen[i].second);
-        EXPECT_TRUE(ronde.imgVoorwerp[i].Visible);
-    }
-    EXPECT_EQ(zak(1).lblGetal.Caption, "7 stuks");
-    EXPECT_EQ(zak(1).img.Tag, "7");
-    EXPECT_EQ(zak(2).lblGetal.Caption, "1 stuk");
-    EXPECT_EQ(zak(2).img.Tag, "1");
-    // Bag 3 got no object: it keeps its first label, and its tag agrees with that label.
-    EXPECT_EQ(zak(3).lblGetal.Caption, "10 stuks");
-    EXPECT_EQ(zak(3).img.Tag, "10");
-    EXPECT_EQ(zak(1).img.Picture, Beeld("zak3.gif"));
-    EXPECT_EQ(zak(2).img.Picture, Beeld("zak2.gif"));
-    EXPECT_EQ(zak(3).img.Picture, Beeld("zak1.gif"));
-    EXPECT_EQ(ronde.Blip, "RIFF blip");
+    ronde.Deel();
+    EXPECT_EQ(ronde.soorten(), (std::array<int, 5>{6, 1, 0, 3, 2}));
+    EXPECT_EQ(Plaatjes(), (std::vector<std::string>{"7bloem.gif", "7appel.gif", "1boom.gif", "7huis.gif", "1cd.gif"}));
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(ronde.voorwerp(i).inZak);
+    EXPECT_EQ(AantalTekst(zak(1).aantal), "7 stuks");
+    EXPECT_EQ(AantalTekst(zak(2).aantal), "1 stuk");
+    // Bag 3 got no picture: it keeps its first label, and the check agrees with that label.
+    EXPECT_EQ(AantalTekst(zak(3).aantal), "10 stuks");
+    EXPECT_EQ(ZakBeeldNaam(0), "zak3.gif");
+    EXPECT_EQ(ZakBeeldNaam(1), "zak2.gif");
+    EXPECT_EQ(ZakBeeldNaam(2), "zak1.gif");
+    EXPECT_EQ(ronde.blip(), "RIFF blip");
 }
 
 TEST_F(RondeTest, UntouchedBagOfTheFirstRoundTakesAPictureOfTen) {
-    ronde.Form_Load();
+    // Counts 10, 1, 3; every picture goes to bag 1 or 2, so bag 3 still reads "10 stuks".
+    VasteToeval t{0.5, 0.95, 0.0, 0.25, Zak1, Zak2, Zak1, Zak2, Zak1};
+    Ronde r(t, speler, {});
+    r.Deel();
+    ASSERT_EQ(r.voorwerp(0).aantal, 10);
+    ASSERT_EQ(r.zak(2).aantal, 10);
     // A picture of ten things, dropped where the label "10 stuks" says it belongs.
-    ronde.imgVoorwerp[0].Tag = "10";
-    Sleep(0, 3);
-    ronde.cmdControleer_Click();
-    EXPECT_TRUE(zak(3).imgDrop[0].Visible);
-    EXPECT_EQ(ronde.lblScore.Caption, "2");
+    r.LaatVallen(0, 2);
+    r.Controleer();
+    EXPECT_TRUE(Zichtbaar(r.zak(2).vakjes[0]));
+    EXPECT_EQ(r.score(), 2);
 }
 
 TEST_F(RondeTest, LabelsAndFileNamesForOneAndTen) {
     // Seed 0.4 gives kinds 5, 4, 7, 6, 1 (zon, boek, auto, bloem, appel); counts 1, 10, 4.
     VasteToeval t{0.4, 0.0, 0.95, 0.3, Zak1, Zak3, Zak2, Zak3, Zak3};
-    Ronde r(map, t, speler);
-    r.Form_Load();
-    EXPECT_EQ(r.imgVoorwerp[0].Picture, Beeld("1zon.gif"));
-    EXPECT_EQ(r.imgVoorwerp[2].Picture, Beeld("10auto.gif"));
-    EXPECT_EQ(r.imgVoorwerp[2].Tag, "10");
-    EXPECT_EQ(r.Zakken[0].lblGetal.Caption, "1 stuk");
-    EXPECT_EQ(r.Zakken[1].lblGetal.Caption, "10 stuks");
-    EXPECT_EQ(r.Zakken[2].lblGetal.Caption, "4 stuks");
-    EXPECT_EQ(r.imgVoorwerp[4].Picture, Beeld("4appel.gif"));
+    Ronde r(t, speler, {});
+    r.Deel();
+    EXPECT_EQ(BeeldNaam(r.voorwerp(0)), "1zon.gif");
+    EXPECT_EQ(BeeldNaam(r.voorwerp(2)), "10auto.gif");
+    EXPECT_EQ(r.voorwerp(2).aantal, 10);
+    EXPECT_EQ(AantalTekst(r.zak(0).aantal), "1 stuk");
+    EXPECT_EQ(AantalTekst(r.zak(1).aantal), "10 stuks");
+    EXPECT_EQ(AantalTekst(r.zak(2).aantal), "4 stuks");
+    EXPECT_EQ(BeeldNaam(r.voorwerp(4)), "4appel.gif");
 }
 
 TEST_F(RondeTest, EqualCountsAreDrawnAgain) {
     VasteToeval t{0.5, 0.5, 0.55, 0.1, /* again */ 0.2, 0.3, 0.2, /* again */ 0.2, 0.3, 0.45, Zak1};
-    Ronde r(map, t, speler);
-    r.Form_Load();
-    EXPECT_EQ(r.Aantal1, 3);
-    EXPECT_EQ(r.Aantal2, 4);
-    EXPECT_EQ(r.Aantal3, 5);
+    Ronde r(t, speler, {});
+    r.Deel();
+    std::set<int> aantallen;
+    for (int i = 0; i < 5; ++i) aantallen.insert(r.voorwerp(i).aantal);
+    EXPECT_EQ(r.zak(0).aantal, 3);
+    EXPECT_EQ(aantallen, (std::set<int>{3})) << "every picture went to bag 1, which counts 3";
     EXPECT_EQ(t.Trekkingen, 1 + 9 + 5);
     EXPECT_EQ(t.Zaaiingen, t.Trekkingen) << "every draw is preceded by a re-seed";
 }
@@ -108,180 +101,164 @@ TEST_F(RondeTest, EqualCountsAreDrawnAgain) {
 TEST(RondeInvarianten, HoldAfterEveryDealWithTheClock) {
     KlokToeval toeval;
     StilleSpeler speler;
-    Ronde ronde("/spel", toeval, speler);
+    Ronde ronde(toeval, speler, {});
     std::set<int> gebruikteZakken;
     for (int rondeNr = 0; rondeNr < 300; ++rondeNr) {
-        ronde.Form_Load();
-        const std::set<int> aantallen{ronde.Aantal1, ronde.Aantal2, ronde.Aantal3};
-        ASSERT_EQ(aantallen.size(), 3u);
-        for (const int a : aantallen) ASSERT_TRUE(a >= 1 && a <= 10);
-        const std::set<std::string> soorten(ronde.lstGetallen1.begin(), ronde.lstGetallen1.end());
+        ronde.Deel();
+        // A bag that got no picture may keep an older count, even one equal to another bag's.
+        std::set<int> aantallen;
+        for (int i = 0; i < 5; ++i) aantallen.insert(ronde.voorwerp(i).aantal);
+        ASSERT_LE(aantallen.size(), 3u) << "round " << rondeNr;
+        for (int z = 0; z < 3; ++z) ASSERT_TRUE(ronde.zak(z).aantal >= 1 && ronde.zak(z).aantal <= 10);
+        const std::set<int> soorten(ronde.soorten().begin(), ronde.soorten().end());
         ASSERT_EQ(soorten.size(), 5u);
-        for (std::size_t i = 0; i < 5; ++i) {
-            const auto& v = ronde.imgVoorwerp[i];
+        for (int i = 0; i < 5; ++i) {
+            const Voorwerp& v = ronde.voorwerp(i);
+            ASSERT_EQ(v.soort, ronde.soorten()[static_cast<std::size_t>(i)]);
             int zakken = 0;
-            for (std::size_t z = 0; z < 3; ++z) {
-                if (ronde.Zakken[z].img.Tag != v.Tag) continue;
+            for (int z = 0; z < 3; ++z) {
+                if (ronde.zak(z).aantal != v.aantal) continue;
                 ++zakken;
-                gebruikteZakken.insert(static_cast<int>(z));
-                const int a = std::stoi(v.Tag);
-                ASSERT_EQ(ronde.Zakken[z].lblGetal.Caption, v.Tag + (a == 1 ? " stuk" : " stuks"));
+                gebruikteZakken.insert(z);
             }
-            ASSERT_GE(zakken, 1) << "object " << i << " has a bag with its count";
-            ASSERT_EQ(fs::path(v.Picture).parent_path(), fs::path("/spel/Beeld"));
-            ASSERT_EQ(fs::path(v.Picture).filename().string().rfind(v.Tag, 0), 0u);
+            ASSERT_GE(zakken, 1) << "picture " << i << " has a bag with its count";
+            ASSERT_EQ(BeeldNaam(v).rfind(std::to_string(v.aantal), 0), 0u);
         }
     }
-    EXPECT_EQ(gebruikteZakken.size(), 3u) << "objects are spread over the bags";
+    EXPECT_EQ(gebruikteZakken.size(), 3u) << "pictures are spread over the bags";
 }
 
 TEST_F(RondeTest, LaterRoundsKeepTheLabelOfABagThatGetsNothing) {
-    ronde.Form_Load();
-    // Next round: kinds go on along the cycle; counts 2, 5, 9; every object into bag 2.
+    ronde.Deel();
+    // Next round: kinds go on along the cycle; counts 2, 5, 9; every picture into bag 2.
     toeval.Geef({0.1, 0.4, 0.8, Zak2, Zak2, Zak2, Zak2, Zak2});
-    ronde.cmdVolgende_Click();
-    EXPECT_EQ(zak(2).lblGetal.Caption, "5 stuks");
-    EXPECT_EQ(zak(1).lblGetal.Caption, "7 stuks");
-    EXPECT_EQ(zak(1).img.Tag, "7");
-    EXPECT_EQ(zak(3).lblGetal.Caption, "10 stuks");
-    EXPECT_EQ(zak(3).img.Tag, "10");
-    EXPECT_EQ(ronde.lstGetallen1, (std::vector<std::string>{"7", "6", "1", "0", "3"}));
+    ronde.Deel();
+    EXPECT_EQ(zak(2).aantal, 5);
+    EXPECT_EQ(zak(1).aantal, 7);
+    EXPECT_EQ(zak(3).aantal, 10);
+    EXPECT_EQ(ronde.soorten(), (std::array<int, 5>{7, 6, 1, 0, 3}));
 }
 
 TEST_F(RondeTest, DropsFillSlotsAndTheCheckScoresOnlyRightBags) {
-    ronde.Form_Load();
-    Sleep(0, 1);   // 7 bloem: right
-    Sleep(2, 1);   // 1 boom: wrong bag
-    Sleep(4, 2);   // 1 cd: right
-    EXPECT_EQ(zak(1).txtTeller, "2");
-    EXPECT_EQ(zak(1).lblGetalb.Caption, "XX");
-    EXPECT_EQ(zak(2).lblGetalb.Caption, "X");
-    EXPECT_EQ(zak(1).imgDrop[1].Picture, Beeld("1boom.gif"));
-    EXPECT_EQ(zak(1).imgDrop[1].Tag, "1");
-    for (const int i : {0, 2, 4}) EXPECT_FALSE(ronde.imgVoorwerp[static_cast<std::size_t>(i)].Visible);
-    EXPECT_TRUE(ronde.imgVoorwerp[1].Visible);
-    for (auto& z : ronde.Zakken)
-        for (auto& slot : z.imgDrop) EXPECT_FALSE(slot.Visible) << "nothing shows before the check";
+    ronde.Deel();
+    ronde.LaatVallen(0, 0);   // 7 bloem: right
+    ronde.LaatVallen(2, 0);   // 1 boom: wrong bag
+    ronde.LaatVallen(4, 1);   // 1 cd: right
+    EXPECT_EQ(zak(1).gevallen, 2);
+    EXPECT_EQ(Turf(zak(1)), "XX");
+    EXPECT_EQ(Turf(zak(2)), "X");
+    EXPECT_EQ(InZak(1), (std::vector<int>{0, 2}));
+    for (const int i : {0, 2, 4}) EXPECT_TRUE(ronde.voorwerp(i).inZak);
+    EXPECT_FALSE(ronde.voorwerp(1).inZak);
+    for (int z = 0; z < 3; ++z)
+        for (const Vakje& v : ronde.zak(z).vakjes) EXPECT_FALSE(Zichtbaar(v)) << "nothing shows before the check";
     EXPECT_EQ(speler.gespeeld, std::vector<Geluidsclip>(3, "RIFF blip"));
+    EXPECT_EQ(ronde.fase(), Fase::Spelen);
 
-    ronde.cmdControleer_Click();
-    EXPECT_TRUE(zak(1).imgDrop[0].Visible);
-    EXPECT_FALSE(zak(1).imgDrop[1].Visible);
-    EXPECT_TRUE(zak(2).imgDrop[0].Visible);
-    EXPECT_EQ(ronde.Score, 4);
-    EXPECT_EQ(ronde.lblScore.Caption, "4");
-    EXPECT_FALSE(ronde.cmdControleer.Visible);
-    EXPECT_FALSE(ronde.cmdControleer.Enabled);
-    EXPECT_TRUE(ronde.cmdVolgende.Visible && ronde.cmdVolgende.Enabled && ronde.cmdVolgende.Focus);
-    for (const auto* l : {&ronde.lbl1, &ronde.lbl2, &ronde.lblScore, &ronde.lblMaxScore})
-        EXPECT_TRUE(l->Visible);
-    EXPECT_EQ(ronde.lblMaxScore.Caption, "10");
-    for (auto& z : ronde.Zakken) EXPECT_EQ(z.lblGetalb.Caption, "");
+    ronde.Controleer();
+    EXPECT_EQ(zak(1).vakjes[0].oordeel, Oordeel::Goed);
+    EXPECT_EQ(zak(1).vakjes[1].oordeel, Oordeel::Fout);
+    EXPECT_EQ(zak(2).vakjes[0].oordeel, Oordeel::Goed);
+    EXPECT_EQ(zak(1).vakjes[2].oordeel, Oordeel::Open) << "an empty slot is not judged";
+    EXPECT_TRUE(Zichtbaar(zak(1).vakjes[0]));
+    EXPECT_FALSE(Zichtbaar(zak(1).vakjes[1]));
+    EXPECT_EQ(ronde.score(), 4);
+    EXPECT_EQ(ronde.fase(), Fase::Nagekeken);
+    for (int z = 0; z < 3; ++z) EXPECT_EQ(Turf(ronde.zak(z)), "");
+
+    ronde.Controleer();   // cannot be pressed twice in one round
+    EXPECT_EQ(ronde.score(), 4);
 }
 
 TEST_F(RondeTest, AllRightScoresTenAndNothingDroppedScoresZero) {
-    ronde.Form_Load();
-    const int juisteZak[5] = {1, 1, 2, 1, 2};
-    for (int i = 0; i < 5; ++i) Sleep(i, juisteZak[i]);
-    ronde.cmdControleer_Click();
-    EXPECT_EQ(ronde.lblScore.Caption, "10");
-    for (int i = 0; i < 3; ++i) EXPECT_TRUE(zak(1).imgDrop[static_cast<std::size_t>(i)].Visible);
-    for (int i = 0; i < 2; ++i) EXPECT_TRUE(zak(2).imgDrop[static_cast<std::size_t>(i)].Visible);
+    ronde.Deel();
+    const int juisteZak[5] = {0, 0, 1, 0, 1};
+    for (int i = 0; i < 5; ++i) ronde.LaatVallen(i, juisteZak[i]);
+    ronde.Controleer();
+    EXPECT_EQ(ronde.score(), 10);
+    for (int s = 0; s < 3; ++s) EXPECT_TRUE(Zichtbaar(zak(1).vakjes[static_cast<std::size_t>(s)]));
+    for (int s = 0; s < 2; ++s) EXPECT_TRUE(Zichtbaar(zak(2).vakjes[static_cast<std::size_t>(s)]));
 
     toeval.Geef({0.1, 0.4, 0.8, Zak1});
-    ronde.cmdVolgende_Click();
-    ronde.cmdControleer_Click();
-    EXPECT_EQ(ronde.lblScore.Caption, "0");
-    for (auto& z : ronde.Zakken)
-        for (auto& slot : z.imgDrop) EXPECT_FALSE(slot.Visible);
+    ronde.Deel();
+    ronde.Controleer();
+    EXPECT_EQ(ronde.score(), 0);
+    for (int z = 0; z < 3; ++z)
+        for (const Vakje& v : ronde.zak(z).vakjes) EXPECT_FALSE(Zichtbaar(v));
 }
 
-TEST_F(RondeTest, FiveDropsIntoOneBagFillItsSlotsInOrderAndASixthFillsNone) {
-    ronde.Form_Load();
-    for (const int i : {3, 0, 4, 1, 2}) Sleep(i, 3);
-    const int volgorde[5] = {3, 0, 4, 1, 2};
-    for (std::size_t s = 0; s < 5; ++s)
-        EXPECT_EQ(zak(3).imgDrop[s].Picture, ronde.imgVoorwerp[static_cast<std::size_t>(volgorde[s])].Picture);
-    Sleep(1, 3);
-    EXPECT_EQ(zak(3).txtTeller, "6");
-    EXPECT_EQ(zak(3).lblGetalb.Caption, "XXXXXX");
-    EXPECT_EQ(zak(3).imgDrop[4].Picture, ronde.imgVoorwerp[2].Picture) << "no slot beyond the fifth";
+TEST_F(RondeTest, FiveDropsIntoOneBagFillItsSlotsInOrderAndNoPictureGoesInTwice) {
+    ronde.Deel();
+    for (const int i : {3, 0, 4, 1, 2}) ronde.LaatVallen(i, 2);
+    EXPECT_EQ(InZak(3), (std::vector<int>{3, 0, 4, 1, 2}));
+    EXPECT_EQ(zak(3).gevallen, 5);
+    EXPECT_EQ(Turf(zak(3)), "XXXXX");
+    EXPECT_FALSE(ronde.LaatVallen(1, 2)) << "a picture already in a bag cannot be dropped again";
+    EXPECT_EQ(zak(3).gevallen, 5);
+    EXPECT_EQ(speler.gespeeld.size(), 5u);
 }
 
 TEST_F(RondeTest, ADropAfterTheCheckCountsButNeverScores) {
-    ronde.Form_Load();
-    Sleep(0, 1);
-    ronde.cmdControleer_Click();
-    Sleep(1, 1);   // 7 appel into the 7 bag, too late
-    EXPECT_EQ(zak(1).lblGetalb.Caption, "X");
-    EXPECT_EQ(zak(1).txtTeller, "2");
-    EXPECT_FALSE(ronde.imgVoorwerp[1].Visible);
-    EXPECT_EQ(zak(1).imgDrop[1].Tag, "7");
-    EXPECT_FALSE(zak(1).imgDrop[1].Visible);
-    EXPECT_EQ(ronde.lblScore.Caption, "2");
+    ronde.Deel();
+    ronde.LaatVallen(0, 0);
+    ronde.Controleer();
+    ronde.LaatVallen(1, 0);   // 7 appel into the 7 bag, too late
+    EXPECT_EQ(Turf(zak(1)), "X");
+    EXPECT_EQ(zak(1).gevallen, 2);
+    EXPECT_TRUE(ronde.voorwerp(1).inZak);
+    EXPECT_EQ(zak(1).vakjes[1].voorwerp, 1);
+    EXPECT_FALSE(Zichtbaar(zak(1).vakjes[1]));
+    EXPECT_EQ(ronde.score(), 2);
     EXPECT_EQ(speler.gespeeld.size(), 2u);
 }
 
-TEST_F(RondeTest, TheDropConcernsTheObjectPressedLast) {
-    ronde.Form_Load();
-    ronde.imgVoorwerp_MouseDown(0);
-    ronde.imgVoorwerp_MouseDown(2);
-    ronde.lblZak_DragDrop(2);
-    EXPECT_TRUE(ronde.imgVoorwerp[0].Visible);
-    EXPECT_FALSE(ronde.imgVoorwerp[2].Visible);
-    EXPECT_EQ(zak(2).imgDrop[0].Picture, Beeld("1boom.gif"));
+TEST_F(RondeTest, ADropOutsideTheRoundChangesNothing) {
+    ronde.Deel();
+    for (const auto [voorwerp, zak] : {std::pair{-1, 0}, {5, 0}, {0, -1}, {0, 3}})
+        EXPECT_FALSE(ronde.LaatVallen(voorwerp, zak)) << voorwerp << " into " << zak;
+    for (int z = 0; z < 3; ++z) EXPECT_EQ(ronde.zak(z).gevallen, 0);
+    EXPECT_TRUE(speler.gespeeld.empty());
 }
 
-TEST_F(RondeTest, TheResetClearsEverySlotAndReadsTheSoundAnew) {
-    ronde.Form_Load();
-    for (int i = 0; i < 5; ++i) Sleep(i, 1);
-    ronde.cmdControleer_Click();
-    SchrijfBlip("RIFF nieuw");
+TEST_F(RondeTest, TheNextDealEmptiesEveryBagAndReadsTheSoundAnew) {
+    ronde.Deel();
+    for (int i = 0; i < 5; ++i) ronde.LaatVallen(i, 0);
+    ronde.Controleer();
+    Schrijf("Geluid/blip.wav", "RIFF nieuw");
     toeval.Geef({0.1, 0.4, 0.8, Zak1});
-    ronde.cmdVolgende_Click();
-    for (auto& z : ronde.Zakken) {
-        EXPECT_EQ(z.txtTeller, "0");
-        EXPECT_EQ(z.lblGetalb.Caption, "");
-        EXPECT_FALSE(z.lblZak.Rand);
-        for (auto& slot : z.imgDrop) {
-            EXPECT_EQ(slot.Picture, "");
-            EXPECT_EQ(slot.Tag, "0");
-            EXPECT_FALSE(slot.Visible);
+    ronde.Deel();
+    for (int z = 0; z < 3; ++z) {
+        EXPECT_EQ(ronde.zak(z).gevallen, 0);
+        EXPECT_EQ(Turf(ronde.zak(z)), "");
+        for (const Vakje& v : ronde.zak(z).vakjes) {
+            EXPECT_FALSE(v.voorwerp);
+            EXPECT_EQ(v.oordeel, Oordeel::Open);
         }
     }
-    for (auto& v : ronde.imgVoorwerp) EXPECT_TRUE(v.Visible);
-    EXPECT_EQ(ronde.Score, 0);
-    EXPECT_FALSE(ronde.lblScore.Visible);
-    EXPECT_TRUE(ronde.cmdControleer.Visible && ronde.cmdControleer.Enabled);
-    EXPECT_FALSE(ronde.cmdVolgende.Visible || ronde.cmdVolgende.Enabled);
-    EXPECT_EQ(ronde.Blip, "RIFF nieuw");
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(ronde.voorwerp(i).inZak);
+    EXPECT_EQ(ronde.score(), 0);
+    EXPECT_EQ(ronde.fase(), Fase::Spelen);
+    EXPECT_EQ(ronde.blip(), "RIFF nieuw");
 
     fs::remove(map / "Geluid" / "blip.wav");
     toeval.Geef({0.1, 0.4, 0.8, Zak1});
-    ronde.cmdVolgende_Click();
-    EXPECT_EQ(ronde.Blip, "");
-    EXPECT_EQ(ronde.imgVoorwerp[0].Tag, "2") << "the round is dealt without a sound";
-    Sleep(0, 1);
+    ronde.Deel();
+    EXPECT_EQ(ronde.blip(), "");
+    EXPECT_EQ(ronde.voorwerp(0).aantal, 2) << "the round is dealt without a sound";
+    ronde.LaatVallen(0, 0);
     EXPECT_EQ(speler.gespeeld.back(), "") << "the drop plays the empty clip: silence";
 }
 
-TEST_F(RondeTest, TitleTurnsOneCharacterPerTickAndStartsAfreshEachRound) {
-    ronde.Form_Load();
-    const std::string blanco(30, ' ');
-    const std::string begin = blanco + "  KRIMBO  DRAVEL";
-    EXPECT_EQ(ronde.Titel, begin);
-    ronde.tmrTitel_Timer();
-    EXPECT_EQ(ronde.Titel, std::string(29, ' ') + "  KRIMBO  DRAVEL" + " ");
-    for (int i = 1; i < 30; ++i) ronde.tmrTitel_Timer();
-    EXPECT_EQ(ronde.Titel, "  KRIMBO  DRAVEL" + blanco);
-    for (int i = 30; i < 46; ++i) ronde.tmrTitel_Timer();
-    EXPECT_EQ(ronde.Titel, begin);
-    for (int i = 0; i < 7; ++i) ronde.tmrTitel_Timer();
-    toeval.Geef({0.1, 0.4, 0.8, Zak1});
-    ronde.cmdVolgende_Click();
-    EXPECT_EQ(ronde.Titel, begin);
-    ronde.tmrTitel_Timer();
-    EXPECT_EQ(ronde.Titel, std::string(29, ' ') + "  KRIMBO  DRAVEL" + " ");
+TEST_F(RondeTest, TheNextPictureInTheColumnSkipsThoseInABag) {
+    ronde.Deel();
+    ronde.LaatVallen(1, 0);
+    ronde.LaatVallen(4, 0);
+    const struct {
+        int van, stap, naar;
+    } gevallen[] = {{-1, 1, 0}, {0, 1, 2}, {3, 1, 0}, {0, -1, 3}, {2, -1, 0}};
+    for (const auto& g : gevallen) EXPECT_EQ(ronde.VolgendInKolom(g.van, g.stap), g.naar) << g.van << " by " << g.stap;
+    for (const int i : {0, 2, 3}) ronde.LaatVallen(i, 1);
+    EXPECT_FALSE(ronde.VolgendInKolom(-1, 1)) << "every picture is in a bag";
 }
 
 }  // namespace

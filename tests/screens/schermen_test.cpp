@@ -21,6 +21,7 @@
 #include "screens/einde_indeling.h"
 #include "screens/gebruik_indeling.h"
 #include "platform/linkopener.h"
+#include "game/indeling.h"
 #include "game/muziekpaneel.h"
 #include "tests/gedeeld/tijdelijke_map.h"
 #include "game/pictogram.h"
@@ -61,7 +62,7 @@ TEST_F(Run, TheSequenceStartsTheMusicDealsTheRoundAndAsksTheName) {
     d.naam.tijdensVraag = [&] {
         speeltBijVraag = d.media.Speeltoestand() == MediaSpeler::Speelt;
         gedeeldBijVraag = programma.spel() && programma.spel()->isVisible() &&
-                          !programma.spel()->ronde().imgVoorwerp[0].Picture.empty();
+                          programma.spel()->ronde().voorwerp(0).aantal > 0;
     };
     intro->Timer1_Timer();
     EXPECT_TRUE(speeltBijVraag) << "the music plays when the prompt opens";
@@ -154,7 +155,7 @@ TEST_F(Run, TheCloseIconShowsTheThanksAndTheGameScreenGoes) {
     QPointer<frmKrimboDravel> weg(spel);
     bool eindeEerst = false;
     QObject::connect(spel, &QObject::destroyed, [&] { eindeEerst = programma.einde() && programma.einde()->isVisible(); });
-    Pictogram* sluiten = spel->pictogrammen[4];
+    Pictogram* sluiten = spel->iconen[4];
     QTest::mouseClick(sluiten, Qt::LeftButton, {}, sluiten->rect().center());
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(weg.isNull()) << "the game screen is unloaded";
@@ -187,7 +188,7 @@ TEST_F(Run, TheEndEndsTheProgramWithTheMusicStopped) {
 TEST_F(Run, EveryClickOnTheHelpIconOpensOneMoreHelpWindow) {
     frmKrimboDravel* spel = programma.ToonSpel();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(spel));
-    Pictogram* help = spel->pictogrammen[3];
+    Pictogram* help = spel->iconen[3];
     QTest::mouseClick(help, Qt::LeftButton, {}, help->rect().center());
     QTest::mouseClick(help, Qt::LeftButton, {}, help->rect().center());
     ASSERT_EQ(programma.helpVensters().size(), 2);
@@ -208,24 +209,31 @@ struct Stand {
 };
 Stand StandVan(frmKrimboDravel* spel) {
     Stand s;
-    for (const auto& v : spel->ronde().imgVoorwerp) s.plaatjes.push_back(v.Picture + (v.Visible ? "+" : "-"));
-    for (const auto& z : spel->ronde().Zakken) s.zakken.push_back(z.lblGetal.Caption + z.txtTeller + z.lblGetalb.Caption);
-    s.score = spel->ronde().lblScore.Caption;
-    s.paneel = spel->fraMuziek->isVisible();
+    const Ronde& ronde = spel->ronde();
+    for (int i = 0; i < AantalVoorwerpen; ++i)
+        s.plaatjes.push_back(BeeldNaam(ronde.voorwerp(i)) + (ronde.voorwerp(i).inZak ? "-" : "+"));
+    for (int z = 0; z < AantalZakken; ++z)
+        s.zakken.push_back(AantalTekst(ronde.zak(z).aantal) + std::to_string(ronde.zak(z).gevallen) + Turf(ronde.zak(z)));
+    s.score = std::to_string(ronde.score());
+    s.paneel = spel->muziekPaneel->isVisible();
     return s;
 }
 
 TEST_F(Run, TheAgreementGivesBackTheSameGameScreenAsItWas) {
     frmKrimboDravel* spel = programma.ToonSpel();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(spel));
-    spel->ronde().imgVoorwerp_MouseDown(2);
-    spel->ronde().lblZak_DragDrop(3);
-    spel->imgMuziek2_Click();
-    spel->optMuziek_Click(4);
+    const Viewport& vp = spel->viewport();
+    QTest::mousePress(spel, Qt::LeftButton, {}, vp.NaarPixels(indeling::Voorwerpen[2]).center().toPoint());
+    const QPoint zak3 = vp.NaarPixels(indeling::Valvlakken[2]).center().toPoint();
+    QTest::mouseMove(spel, zak3);
+    QTest::mouseRelease(spel, Qt::LeftButton, {}, zak3);
+    ASSERT_EQ(spel->ronde().zak(2).gevallen, 1);
+    spel->iconen[frmKrimboDravel::IcoonKeuze]->click();
+    spel->muziekPaneel->Kies(4);
     frmHelp* help = programma.ToonHelp();
     const Stand voor = StandVan(spel);
     for (int keer = 0; keer < 3; ++keer) {
-        Pictogram* info = spel->pictogrammen[0];
+        Pictogram* info = spel->iconen[0];
         QTest::mouseClick(info, Qt::LeftButton, {}, info->rect().center());
         frmGebruik* gebruik = programma.gebruik();
         ASSERT_NE(gebruik, nullptr);
@@ -244,7 +252,7 @@ TEST_F(Run, TheAgreementGivesBackTheSameGameScreenAsItWas) {
         EXPECT_TRUE(StandVan(spel) == voor) << "round " << keer;
         EXPECT_TRUE(help->isVisible()) << "and comes back with it";
     }
-    EXPECT_TRUE(spel->fraMuziek->optMuziek[4]->isChecked());
+    EXPECT_TRUE(spel->muziekPaneel->opties[4]->isChecked());
     EXPECT_EQ(programma.einde(), nullptr) << "agreeing is no goodbye";
 }
 

@@ -1,0 +1,129 @@
+#include "game/speltekening.h"
+
+#include <QPainter>
+#include <array>
+
+#include "game/hand.h"
+#include "game/indeling.h"
+#include "game/ronde.h"
+#include "platform/beeldcache.h"
+
+using namespace indeling;
+
+namespace {
+
+enum class Deel { IcoonPaneel, Opdracht, ScoreKop, MaxScore, Score, ScoreOp, ZakBeeld, LijnOnder, LijnRechts,
+                  ZakLabel, Voorwerp, Vakje, Licht, Turf };
+
+struct Stap {
+    Deel deel;
+    int zak = 0;      // the bag, for what belongs to one
+    int nummer = 0;   // the picture, or the slot in the bag
+};
+
+// The drawing list, back to front. The instruction lies behind the bags, the counts and
+// tallies over them; the vakjes of a bag overlap by a pixel, each under the one above it; a lit
+// bag shines over its pictures and under its tally.
+constexpr auto Tekenvolgorde = std::to_array<Stap>({
+    {Deel::IcoonPaneel},      {Deel::Opdracht},         {Deel::ScoreKop},         {Deel::MaxScore},
+    {Deel::Score},            {Deel::ScoreOp},          {Deel::ZakBeeld, 0},      {Deel::LijnOnder},
+    {Deel::LijnRechts},       {Deel::ZakBeeld, 1},      {Deel::ZakBeeld, 2},      {Deel::ZakLabel, 0},
+    {Deel::ZakLabel, 1},      {Deel::ZakLabel, 2},      {Deel::Voorwerp, 0, 1},   {Deel::Voorwerp, 0, 2},
+    {Deel::Voorwerp, 0, 3},   {Deel::Voorwerp, 0, 4},   {Deel::Vakje, 0, 3},       {Deel::Vakje, 0, 2},
+    {Deel::Vakje, 0, 1},       {Deel::Vakje, 0, 0},       {Deel::Voorwerp, 0, 0},   {Deel::Licht, 0},
+    {Deel::Vakje, 0, 4},       {Deel::Vakje, 1, 4},       {Deel::Vakje, 1, 3},       {Deel::Vakje, 1, 2},
+    {Deel::Vakje, 1, 1},       {Deel::Vakje, 1, 0},       {Deel::Vakje, 2, 4},       {Deel::Vakje, 2, 3},
+    {Deel::Vakje, 2, 2},       {Deel::Vakje, 2, 1},       {Deel::Vakje, 2, 0},       {Deel::Licht, 1},
+    {Deel::Licht, 2},         {Deel::Turf, 0},          {Deel::Turf, 1},          {Deel::Turf, 2},
+});
+
+QString Tekst(const std::string& s) { return QString::fromStdString(s); }
+
+struct Tekenaar {
+    QPainter& p;
+    const Viewport& vp;
+    Beeldcache& beelden;
+    const std::filesystem::path& beeldMap;
+    const Ronde& ronde;
+    const Hand& hand;
+
+    void Beeld(const std::string& naam, const TwipRect& plaats) {
+        beelden.Teken(p, beeldMap / naam, vp.NaarPixels(plaats));
+    }
+    void Lijn(const TwipRect& lijn) {
+        p.setPen(QPen(Qt::black, vp.Pixels(2), Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(vp.NaarPixels(lijn.x, lijn.y), vp.NaarPixels(lijn.x + lijn.b, lijn.y + lijn.h));
+    }
+    void Licht(int zak) {
+        if (hand.opgelicht() != zak) return;
+        // The bag a picture would fall into lights up softly.
+        const QRectF r = vp.NaarPixels(Valvlakken[static_cast<std::size_t>(zak)]);
+        const double straal = vp.Pixels(10);
+        p.setPen(QPen(QColor(255, 255, 160, 220), vp.Pixels(3)));
+        p.setBrush(QColor(255, 255, 255, 60));
+        p.drawRoundedRect(r.adjusted(2, 2, -2, -2), straal, straal);
+    }
+    void ScoreLabel(const LabelOntwerp& label, const QString& tekst) {
+        // The score line shows once the round is checked.
+        if (ronde.fase() == Fase::Nagekeken) TekenLabel(p, vp, label, tekst);
+    }
+
+    void Teken(const Stap& stap) {
+        const auto z = static_cast<std::size_t>(stap.zak);
+        switch (stap.deel) {
+            case Deel::IcoonPaneel:
+                p.setPen(QPen(Qt::black, vp.Pixels(1)));
+                p.setBrush(Kleur(BleekGeel));
+                p.drawRect(vp.NaarPixels(IcoonPaneel));
+                break;
+            case Deel::Opdracht:
+                TekenLabel(p, vp, Opdracht, QStringLiteral("Sleep de voorwerpen tot in de juiste zak."));
+                break;
+            case Deel::ScoreKop: ScoreLabel(ScoreKop, QStringLiteral("JE SCORE IS")); break;
+            case Deel::MaxScore: ScoreLabel(MaxScore, QStringLiteral("10")); break;
+            case Deel::Score: ScoreLabel(Score, QString::number(ronde.score())); break;
+            case Deel::ScoreOp: ScoreLabel(ScoreOp, QStringLiteral("op")); break;
+            case Deel::ZakBeeld: Beeld(ZakBeeldNaam(stap.zak), ZakBeelden[z]); break;
+            case Deel::LijnOnder: Lijn(LijnOnder); break;
+            case Deel::LijnRechts: Lijn(LijnRechts); break;
+            case Deel::ZakLabel: TekenLabel(p, vp, ZakLabels[z], Tekst(AantalTekst(ronde.zak(stap.zak).aantal))); break;
+            case Deel::Voorwerp:
+                if (const Voorwerp& v = ronde.voorwerp(stap.nummer); !v.inZak)
+                    Beeld(BeeldNaam(v), Voorwerpen[static_cast<std::size_t>(stap.nummer)]);
+                break;
+            case Deel::Vakje:
+                if (const auto& vakje = ronde.zak(stap.zak).vakjes[static_cast<std::size_t>(stap.nummer)];
+                    vakje.voorwerp && Zichtbaar(vakje))
+                    Beeld(BeeldNaam(ronde.voorwerp(*vakje.voorwerp)), VakjeVlak(stap.zak, stap.nummer));
+                break;
+            case Deel::Licht: Licht(stap.zak); break;
+            case Deel::Turf: TekenLabel(p, vp, Turven[z], Tekst(Turf(ronde.zak(stap.zak)))); break;
+        }
+    }
+};
+
+}  // namespace
+
+void TekenRonde(QPainter& p, const Viewport& vp, Beeldcache& beelden, const std::filesystem::path& beeldMap,
+                const Ronde& ronde, const Hand& hand) {
+    Tekenaar tekenaar{p, vp, beelden, beeldMap, ronde, hand};
+    for (const Stap& stap : Tekenvolgorde) tekenaar.Teken(stap);
+}
+
+QRectF KopieRect(const Viewport& vp, const Hand& hand) {
+    const std::optional<int> kopie = hand.kopie();
+    if (!kopie) return {};
+    const TwipRect& voorwerp = Voorwerpen[static_cast<std::size_t>(*kopie)];
+    const QPointF hoek = hand.kopieHoek();
+    return {vp.NaarPixels(hoek.x(), hoek.y()), QSizeF(voorwerp.b, voorwerp.h) * vp.K()};
+}
+
+void TekenKopie(QPainter& p, const Viewport& vp, Beeldcache& beelden, const std::filesystem::path& beeldMap,
+                const Ronde& ronde, const Hand& hand) {
+    const std::optional<int> kopie = hand.kopie();
+    if (!kopie) return;
+    p.save();
+    p.setOpacity(0.6);
+    beelden.Teken(p, beeldMap / BeeldNaam(ronde.voorwerp(*kopie)), KopieRect(vp, hand));
+    p.restore();
+}

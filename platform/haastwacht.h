@@ -1,0 +1,35 @@
+#pragma once
+// A child presses twice in a hurry: the second press of the same key, or the rest of a double
+// click, counts once. Only the same action repeated within the double-click interval is
+// eaten, and it is judged by the times the presses happened, not by when the game gets round
+// to them: a busy school computer that delivers a deliberate press late must not eat it.
+#include <cstdint>
+#include <optional>
+
+class Haastwacht {
+public:
+    // What was pressed: a key (its code) or a mouse button.
+    struct Handeling {
+        int soort;   // a key code, or MuisKlik
+        bool operator==(const Handeling&) const = default;
+    };
+    static constexpr int MuisKlik = -1;
+
+    explicit Haastwacht(int intervalMs) : interval_(intervalMs) {}
+    void ZetInterval(int intervalMs) { interval_ = intervalMs; }
+
+    // True when `h` at time `tijdMs` repeats the last press that counted, too soon to be
+    // meant; a press that counts is remembered. Times come from one clock: the events' own,
+    // or, for an event that carries none, the time it arrived (`eigenTijd` false), and the
+    // two are never compared with each other.
+    bool Herhaald(Handeling h, std::uint64_t tijdMs, bool eigenTijd = true);
+
+private:
+    struct Druk {
+        Handeling h;
+        std::uint64_t tijd;
+        bool eigenTijd;
+    };
+    int interval_;
+    std::optional<Druk> vorige_;
+};

@@ -1,0 +1,79 @@
+// Guards two small pieces of the game screen's logic. The hurried-hands guard: the same key
+// (or a mouse click) repeated within the double-click interval counts once, judged by the
+// times the presses happened; a different key never counts as a repeat, and a press that was
+// late in arriving but meant is never eaten. The turning title: thirty blanks, then the name,
+// one character to the left at every tick, and afresh at every round.
+#include <gtest/gtest.h>
+
+#include "platform/haastwacht.h"
+#include "platform/titel.h"
+
+namespace {
+
+constexpr int Enter = 0x01000004, Spatie = 0x20, Een = 0x31;
+
+TEST(Haastwacht, OnlyTheSameActionWithinTheIntervalIsEaten) {
+    const struct {
+        const char* wat;
+        Haastwacht::Handeling eerst, dan;
+        std::uint64_t na;
+        bool gegeten;
+    } gevallen[] = {
+        {"Enter twice in a hurry", {Enter}, {Enter}, 150, true},
+        {"Enter twice, just inside the interval", {Enter}, {Enter}, 399, true},
+        {"Enter twice, a deliberate second press", {Enter}, {Enter}, 400, false},
+        {"a click and the rest of its double click", {Haastwacht::MuisKlik}, {Haastwacht::MuisKlik}, 90, true},
+        {"1 (a lift over bag 1), then Enter to drop", {Een}, {Enter}, 100, false},
+        {"Enter, then Space", {Enter}, {Spatie}, 100, false},
+        {"a click, then Enter", {Haastwacht::MuisKlik}, {Enter}, 50, false},
+    };
+    for (const auto& g : gevallen) {
+        Haastwacht wacht(400);
+        EXPECT_FALSE(wacht.Herhaald(g.eerst, 10'000)) << g.wat;
+        EXPECT_EQ(wacht.Herhaald(g.dan, 10'000 + g.na), g.gegeten) << g.wat;
+    }
+}
+
+TEST(Haastwacht, JudgesByWhenThePressesHappenedNotWhenTheyArrive) {
+    Haastwacht wacht(400);
+    // A busy computer hands over a press that happened at 1000 only now, and the next one, made
+    // 450 ms later, right after it: the second was meant.
+    EXPECT_FALSE(wacht.Herhaald({Enter}, 1000));
+    EXPECT_FALSE(wacht.Herhaald({Enter}, 1450));
+    // An eaten press is not remembered: a third press 450 ms after the last that counted is meant.
+    EXPECT_TRUE(wacht.Herhaald({Enter}, 1600));
+    EXPECT_FALSE(wacht.Herhaald({Enter}, 1900));
+    // Times from another clock (an event without a time of its own) are never compared.
+    EXPECT_FALSE(wacht.Herhaald({Enter}, 1901, false));
+    EXPECT_TRUE(wacht.Herhaald({Enter}, 1950, false));
+    // A clock that went back never makes a press look hurried.
+    EXPECT_FALSE(wacht.Herhaald({Haastwacht::MuisKlik}, 5000));
+    EXPECT_FALSE(wacht.Herhaald({Haastwacht::MuisKlik}, 100));
+}
+
+TEST(Draaititel, TurnsOneCharacterPerTickAndStartsAfresh) {
+    const std::string naam = "  KRIMBO  DRAVEL", blanco(30, ' ');
+    Draaititel titel;
+    titel.Begin();
+    EXPECT_EQ(titel.tekst(), blanco + naam);
+    const struct {
+        int tikken;
+        std::string tekst;
+    } standen[] = {
+        {1, std::string(29, ' ') + naam + " "},
+        {30, naam + blanco},
+        {46, blanco + naam},
+    };
+    int gedaan = 0;
+    for (const auto& s : standen) {
+        for (; gedaan < s.tikken; ++gedaan) titel.Draai();
+        EXPECT_EQ(titel.tekst(), s.tekst) << "after " << s.tikken << " ticks";
+    }
+    for (int i = 0; i < 7; ++i) titel.Draai();
+    titel.Begin();
+    titel.Draai();
+    EXPECT_EQ(titel.tekst(), std::string(29, ' ') + naam + " ") << "a new round starts afresh";
+    EXPECT_EQ(titel.tekst().size(), 46u);
+}
+
+}  // namespace
