@@ -30,6 +30,7 @@
 #include "tests/gedeeld/testdiensten.h"
 #include "tests/gedeeld/tijdelijke_map.h"
 #include "tests/gedeeld/vaste_toeval.h"
+#include "tests/gedeeld/vlakbeelden.h"
 
 namespace fs = std::filesystem;
 
@@ -42,6 +43,8 @@ QPoint Midden(const frmKrimboDravel& scherm, const TwipRect& r) {
 struct Schermgrootte {
     int b, h;
 };
+// A failing size reads as the screen it stands for.
+void PrintTo(const Schermgrootte& g, std::ostream* os) { *os << g.b << "\u00d7" << g.h; }
 
 class SpelschermTest : public ::testing::TestWithParam<Schermgrootte> {
 protected:
@@ -542,50 +545,80 @@ TEST(Spelscherm, HasNoTitleBarButtonsAndToolIconsWithTheirTips) {
 // Solid-colour pictures make the drawing order visible in single pixels.
 class Tekenvolgorde : public TijdelijkeMap {
 protected:
-    void SetUp() override {
-        fs::create_directories(map / "Beeld");
-        for (const char* zak : {"zak1.gif", "zak2.gif", "zak3.gif"}) Vlak(zak, Qt::darkGreen);
-        for (int n = 1; n <= 10; ++n)
-            for (const char* soort : {"boom", "appel", "cd", "huis", "boek", "zon", "bloem", "auto"})
-                Vlak(std::to_string(n) + soort + ".gif", Qt::magenta);
-    }
-    void Vlak(const std::string& naam, Qt::GlobalColor kleur) {
-        QImage beeld(40, 40, QImage::Format_RGB32);
-        beeld.fill(kleur);
-        beeld.save(QString::fromStdString((map / "Beeld" / naam).string()), "PNG");
-    }
+    void SetUp() override { SchrijfVlakbeelden(map); }
     VasteToeval toeval{0.5, 0.65, 0.0, 0.25, 0.1, 0.1, 0.5, 0.1, 0.5};   // counts 7, 1, 3
     TestDiensten d{map, &toeval};
     frmMuziek muziek{d.media, "/tmp/kd-huidig"};
 };
 
-TEST_F(Tekenvolgorde, LabelsAndDroppedPicturesLieOverTheBagsAndTheInstructionBehindThem) {
-    frmKrimboDravel scherm(d.diensten, muziek);
-    scherm.resize(1212, 876);   // k = 0.1: ten pixels to 100 twips
-    scherm.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scherm));
-    // Object 0 (count 7) into bag 1, which counts 7.
-    const QPoint van = Midden(scherm, indeling::Voorwerpen[0]);
-    const QPoint naar = Midden(scherm, indeling::Valvlakken[0]);
-    QTest::mousePress(&scherm, Qt::LeftButton, {}, van);
-    QTest::mouseMove(&scherm, naar);
-    QTest::mouseRelease(&scherm, Qt::LeftButton, {}, naar);
-    const Viewport& vp = scherm.viewport();
-    QImage speelBeeld = scherm.grab().toImage();
-    EXPECT_GT(Telling(speelBeeld, vp.NaarPixels(indeling::Turven[0].plaats).toRect(), Kleur(indeling::Rood)), 20)
-        << "the tally shows over its bag";
-    EXPECT_GT(Telling(speelBeeld, vp.NaarPixels(indeling::ZakLabels[0].plaats).toRect(), Kleur(indeling::Geel)), 20)
-        << "the count label shows over its bag";
-    EXPECT_EQ(Telling(speelBeeld, vp.NaarPixels(indeling::VakjeVlak(0, 0)).toRect(), QColor(Qt::magenta)), 0)
-        << "a dropped picture stays hidden until the check";
-    EXPECT_EQ(Telling(speelBeeld, vp.NaarPixels(indeling::Opdracht.plaats).toRect(), Kleur(indeling::DonkerBlauw)), 0)
-        << "the bags hide the instruction where they overlap it";
+// What the screen shows while a child plays: at rest, with a cross on every tally, with a
+// picture held over each bag, and checked.
+enum class Stand { InRust, Getuurfd, BovenZak1, BovenZak2, BovenZak3, Nagekeken };
 
-    scherm.knopJuist->click();
-    const QImage nagekeken = scherm.grab().toImage();
-    const QRect slot = vp.NaarPixels(indeling::VakjeVlak(0, 0)).toRect().adjusted(2, 2, -2, -2);
-    EXPECT_EQ(Telling(nagekeken, slot, QColor(Qt::magenta)), slot.width() * slot.height())
-        << "the right picture shows in its bag after the check";
+TEST_F(Tekenvolgorde, EveryDrawingRuleShowsInThePixels) {
+    using namespace indeling;
+    const auto Rand = [](const TwipRect& r) { return TwipRect{r.x + 60, r.y + 60, r.b - 120, r.h - 120}; };
+    const TwipRect lijnInZak3{11960, 1000, 80, 6000}, lijnOnderZak3{11960, 7400, 80, 900};
+    const QColor zwart(Qt::black), geel = Kleur(Geel), rood = Kleur(Rood), blauw = Kleur(Blauw);
+    const struct {
+        const char* regel;
+        Stand stand;
+        TwipRect waar;
+        QColor kleur;
+        int minstens, hoogstens;   // how many pixels of that colour
+    } regels[] = {
+        {"the bags hide the instruction where they overlap it", Stand::InRust, Opdracht.plaats, Kleur(DonkerBlauw), 0, 0},
+        {"count label over bag 1", Stand::InRust, ZakLabels[0].plaats, geel, 20, 1 << 30},
+        {"count label over bag 2", Stand::InRust, ZakLabels[1].plaats, geel, 20, 1 << 30},
+        {"count label over bag 3", Stand::InRust, ZakLabels[2].plaats, geel, 20, 1 << 30},
+        {"bag 3 hides the frame line behind it", Stand::InRust, lijnInZak3, zwart, 0, 0},
+        {"the frame line shows below bag 3", Stand::InRust, lijnOnderZak3, zwart, 10, 1 << 30},
+        {"a dropped picture stays hidden until the check", Stand::Getuurfd, VakjeVlak(0, 0), VlakVoorwerp, 0, 0},
+        {"no score before the check", Stand::Getuurfd, ScoreKop.plaats, blauw, 0, 0},
+        {"tally over bag 1", Stand::Getuurfd, Turven[0].plaats, rood, 20, 1 << 30},
+        {"tally over bag 2", Stand::Getuurfd, Turven[1].plaats, rood, 20, 1 << 30},
+        {"tally over bag 3", Stand::Getuurfd, Turven[2].plaats, rood, 20, 1 << 30},
+        {"lit bag 1 shines over its picture", Stand::BovenZak1, Rand(Valvlakken[0]), VlakZak[0], 0, 0},
+        {"lit bag 2 shines over its picture", Stand::BovenZak2, Rand(Valvlakken[1]), VlakZak[1], 0, 0},
+        {"lit bag 3 shines over its picture", Stand::BovenZak3, Rand(Valvlakken[2]), VlakZak[2], 0, 0},
+        {"bag 2 is not lit while bag 1 is", Stand::BovenZak1, Rand(Valvlakken[1]), VlakZak[1], 1000, 1 << 30},
+        {"lit bag 1 shines under its tally", Stand::BovenZak1, Turven[0].plaats, rood, 20, 1 << 30},
+        {"lit bag 3 shines under its tally", Stand::BovenZak3, Turven[2].plaats, rood, 20, 1 << 30},
+        {"the right picture shows in its bag after the check", Stand::Nagekeken, Rand(VakjeVlak(0, 0)), VlakVoorwerp, 10000, 1 << 30},
+        {"the score line shows after the check", Stand::Nagekeken, ScoreKop.plaats, blauw, 20, 1 << 30},
+        {"a wrong picture stays hidden", Stand::Nagekeken, VakjeVlak(2, 0), VlakVoorwerp, 0, 0},
+    };
+    for (const Stand stand : {Stand::InRust, Stand::Getuurfd, Stand::BovenZak1, Stand::BovenZak2, Stand::BovenZak3,
+                              Stand::Nagekeken}) {
+        toeval.Geef({0.5, 0.65, 0.0, 0.25, 0.1, 0.1, 0.5, 0.1, 0.5});   // the same deal every time
+        frmKrimboDravel scherm(d.diensten, muziek);
+        scherm.resize(1212, 876);   // k = 0.1: ten pixels to 100 twips
+        scherm.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&scherm));
+        const Viewport& vp = scherm.viewport();
+        auto sleep = [&](int voorwerp, int zak, bool los) {
+            const QPoint naar = vp.NaarPixels(Valvlakken[static_cast<std::size_t>(zak)]).center().toPoint();
+            QTest::mousePress(&scherm, Qt::LeftButton, {}, vp.NaarPixels(Voorwerpen[static_cast<std::size_t>(voorwerp)]).center().toPoint());
+            QTest::mouseMove(&scherm, naar);
+            if (los) QTest::mouseRelease(&scherm, Qt::LeftButton, {}, naar);
+        };
+        if (stand != Stand::InRust) {
+            // Picture 0 (7) into bag 1 (7), picture 2 (1) into bag 2 (1), picture 1 (7) into bag 3 (3).
+            sleep(0, 0, true);
+            sleep(2, 1, true);
+            sleep(1, 2, true);
+        }
+        if (stand == Stand::BovenZak1 || stand == Stand::BovenZak2 || stand == Stand::BovenZak3)
+            sleep(3, static_cast<int>(stand) - static_cast<int>(Stand::BovenZak1), false);
+        if (stand == Stand::Nagekeken) scherm.knopJuist->click();
+        const QImage beeld = scherm.grab().toImage();
+        for (const auto& r : regels) {
+            if (r.stand != stand) continue;
+            const int n = Telling(beeld, vp.NaarPixels(r.waar).toRect(), r.kleur);
+            EXPECT_GE(n, r.minstens) << r.regel;
+            EXPECT_LE(n, r.hoogstens) << r.regel;
+        }
+    }
 }
 
 TEST_F(Tekenvolgorde, MissingPicturesShowACrossedCardAndAreNamedOnce) {
@@ -615,19 +648,7 @@ TEST_F(Tekenvolgorde, MissingPicturesShowACrossedCardAndAreNamedOnce) {
 TEST(Programmamap, AFolderNameThatIsNotUtf8StillShowsThePictures) {
     // "café" written in Latin-1, as an older machine or a USB stick may name it.
     const fs::path map = fs::temp_directory_path() / ("kd-caf\xE9-" + std::to_string(::getpid()));
-    fs::create_directories(map / "Beeld");
-    auto vlak = [&](const std::string& naam, Qt::GlobalColor kleur) {
-        QImage beeld(40, 40, QImage::Format_RGB32);
-        beeld.fill(kleur);
-        QByteArray png;
-        QBuffer buffer(&png);
-        ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && beeld.save(&buffer, "PNG"));
-        std::ofstream(map / "Beeld" / naam, std::ios::binary).write(png.constData(), png.size());
-    };
-    for (const char* zak : {"zak1.gif", "zak2.gif", "zak3.gif"}) vlak(zak, Qt::darkGreen);
-    for (int n = 1; n <= 10; ++n)
-        for (const char* soort : {"boom", "appel", "cd", "huis", "boek", "zon", "bloem", "auto"})
-            vlak(std::to_string(n) + soort + ".gif", Qt::magenta);
+    SchrijfVlakbeelden(map);
     {
         TestDiensten d{map};
         frmMuziek muziek{d.media, "/tmp/kd-huidig"};
