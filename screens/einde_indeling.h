@@ -1,20 +1,24 @@
 #pragma once
 // The end screen's layout, in twips.
+// Design names: Timer1 = Wachttijd, Label2 = Bedankt, lblNaam = Naam, Label1 = Groet.
 #include "platform/labelontwerp.h"
 
 namespace einde {
 
 inline constexpr TwipRect Ontwerp{0, 0, 15630, 10905};
 inline constexpr TwipRect imgEinde{3600, 120, 4800, 6000};
-inline constexpr int Timer1 = 3500;   // ms until the program ends
+inline constexpr int Wachttijd = 3500;   // ms the thanks shows before the program ends
 
 inline constexpr std::uint32_t DonkerBlauw = 0x0000C0, Rood = 0xFF0000;
 
-inline constexpr VasteTekst Label2{{{4080, 6120, 1815, 495}, 20.25, true, false, DonkerBlauw, Uitlijning::Links, Maat::Terugloop},
-                                   "Bedankt,"};
-inline constexpr LabelOntwerp lblNaam{{6000, 6120, 1590, 480}, 20.25, true, false, Rood, Uitlijning::Links, Maat::NaarTekst};
-inline constexpr VasteTekst Label1{{{4080, 6720, 4815, 1455}, 15.75, true, false, DonkerBlauw, Uitlijning::Links, Maat::Terugloop},
-                                   "Vond je het de moeite waard ?                  Fijn zo !                "
-                                   "Bedankt voor je moeite en ...          tot een volgende keer !"};
+inline constexpr VasteTekst Bedankt{{{4080, 6120, 1815, 495}, 20.25, true, false, DonkerBlauw, Uitlijning::Links, Maat::Terugloop},
+                                    "Bedankt,"};
+// The child's name, in red after "Bedankt,"; a long name grows to the right.
+inline constexpr LabelOntwerp Naam{{6000, 6120, 1590, 480}, 20.25, true, false, Rood, Uitlijning::Links, Maat::NaarTekst};
+inline constexpr VasteTekst Groet{{{4080, 6720, 4815, 1455}, 15.75, true, false, DonkerBlauw, Uitlijning::Links, Maat::Terugloop},
+                                  "Vond je het de moeite waard ?                  Fijn zo !                "
+                                  "Bedankt voor je moeite en ...          tot een volgende keer !"};
+// The name label under its design name, for the checks of a whole run that still look it up so.
+inline constexpr const LabelOntwerp& lblNaam = Naam;
 
 }  // namespace einde

@@ -6,20 +6,16 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "game/frmkrimbodravel.h"
-#include "screens/intro_indeling.h"
 #include "platform/maximaalscherm.h"
-#include "sound/muziek.h"
-#include "platform/naamvraag.h"
-#include "screens/programma.h"
+#include "screens/intro_indeling.h"
 
 namespace {
 constexpr double Pixel = 1.0 / 15;   // the intro keeps its design size
 }
 
-frmIntro::frmIntro(Programma& programma)
+frmIntro::frmIntro()
     // No title bar and not in the task bar: the intro is a card, not a window to manage.
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), programma_(programma) {
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("frmIntro"));
     // A tool window would not end the program when it closes; an intro closed early must.
     setAttribute(Qt::WA_QuitOnClose);
@@ -28,33 +24,22 @@ frmIntro::frmIntro(Programma& programma)
     if (const QScreen* scherm = QGuiApplication::primaryScreen())
         move(scherm->availableGeometry().center() - rect().center());
 
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(intro::Timer1);
-    connect(Timer1, &QTimer::timeout, this, &frmIntro::Timer1_Timer);
-    Timer1->start();
+    wachttijd = new QTimer(this);
+    wachttijd->setInterval(intro::Wachttijd);
+    connect(wachttijd, &QTimer::timeout, this, &frmIntro::wachttijd_Timer);
+    wachttijd->start();
 }
 
-void frmIntro::Timer1_Timer() {
-    // A modal prompt lets timer ticks through: the sequence must run once.
-    Timer1->stop();
-    if (bezig_) return;
-    bezig_ = true;
-    programma_.LaadMuziek();
-    frmMuziek& muziek = programma_.Muziek();
-    StartMuziek(muziek);
-    MuziekAanUit(muziek);
-    MuziekAanUit(muziek);
-    frmKrimboDravel* spel = programma_.ToonSpel();
-    const std::optional<QString> antwoord = programma_.diensten.naamVraag.Vraag(
-        spel, QString::fromUtf8(intro::NaamVraag), QString::fromUtf8(intro::NaamTitel));
-    programma_.Naam = antwoord && !antwoord->isEmpty() ? *antwoord : QString::fromUtf8(intro::GeenNaam);
-    bezig_ = false;
-    close();
+void frmIntro::wachttijd_Timer() {
+    // A modal prompt lets timer ticks through: the game must start once.
+    wachttijd->stop();
+    if (om_) return;
+    om_ = true;
+    emit WachttijdOm();
 }
 
 void frmIntro::closeEvent(QCloseEvent* e) {
-    // Not while the sequence is still asking the name: it would lose its screen under it.
-    if (bezig_)
+    if (vast_)
         e->ignore();
     else
         e->accept();
@@ -79,7 +64,7 @@ void frmIntro::paintEvent(QPaintEvent*) {
 
     const Viewport vp(Pixel, QPointF(intro::FrameIntro.x, intro::FrameIntro.y) * Pixel);
     const QPixmap logo(QStringLiteral(":/ui/logo.png"));
-    p.drawPixmap(vp.NaarPixels(intro::imgQuoirx), logo, QRectF(logo.rect()));
+    p.drawPixmap(vp.NaarPixels(intro::Logo), logo, QRectF(logo.rect()));
     for (const VasteTekst& label : intro::Labels) TekenLabel(p, vp, label.label, QString::fromUtf8(label.tekst));
 
     if (!getoond_) {

@@ -1,6 +1,8 @@
 #pragma once
 // The intro screen's layout, in twips. The controls lie in the frame FrameIntro; their places
 // are relative to it.
+// Design names: imgQuoirx = Logo, Timer1 = Wachttijd; the labels in order are Label1, Label2,
+// lblVersion, lblIntro2, lblIntro3 and lblKwent.
 #include <array>
 
 #include "platform/labelontwerp.h"
@@ -9,8 +11,8 @@ namespace intro {
 
 inline constexpr int Breedte = 6690, Hoogte = 5145;
 inline constexpr TwipRect FrameIntro{240, 120, 6120, 4770};
-inline constexpr TwipRect imgQuoirx{120, 240, 3255, 2175};
-inline constexpr int Timer1 = 3000;   // ms until the start-up sequence
+inline constexpr TwipRect Logo{120, 240, 3255, 2175};
+inline constexpr int Wachttijd = 3000;   // ms the card shows before the game starts
 
 inline constexpr std::uint32_t Rood = 0xFF0000, Blauw = 0x0000FF;
 
@@ -25,7 +27,7 @@ inline constexpr std::array<VasteTekst, 6> Labels{{
      "Met dank aan : All Internet Community - ..."},
 }};
 
-// The name prompt of the start-up sequence.
+// The name prompt that follows the card, and the name of a child who gives none.
 inline constexpr const char* NaamVraag =
     "Vul even je naam in. (maximum 15 tekens a.u.b.)\r\n\r\n"
     "Gebruik in dit scherm even de knop 'HELP'\r\n"

@@ -5,6 +5,8 @@
 #include "screens/frmeinde.h"
 #include "screens/frmintro.h"
 #include "game/frmkrimbodravel.h"
+#include "platform/naamvraag.h"
+#include "screens/intro_indeling.h"
 #include "sound/mediaspeler.h"
 
 Programma::Programma(const Diensten& d) : diensten(d) {}
@@ -19,10 +21,30 @@ Programma::~Programma() {
 }
 
 frmIntro* Programma::ToonIntro() {
-    intro_ = new frmIntro(*this);
+    intro_ = new frmIntro;
     intro_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(intro_, &frmIntro::WachttijdOm, this, &Programma::Opstarten);
     intro_->show();
     return intro_;
+}
+
+void Programma::Opstarten() {
+    // The host's load starts the start-up tune, and the same three steps follow once more.
+    LaadMuziek();
+    frmMuziek& muziek = Muziek();
+    StartMuziek(muziek);
+    MuziekAanUit(muziek);
+    MuziekAanUit(muziek);
+    frmKrimboDravel* spel = ToonSpel();
+    // The intro stays under the prompt until the name is in.
+    if (intro_) intro_->Vasthouden(true);
+    const std::optional<QString> antwoord = diensten.naamVraag.Vraag(spel, QString::fromUtf8(intro::NaamVraag),
+                                                                     QString::fromUtf8(intro::NaamTitel));
+    Naam = antwoord && !antwoord->isEmpty() ? *antwoord : QString::fromUtf8(intro::GeenNaam);
+    if (intro_) {
+        intro_->Vasthouden(false);
+        intro_->close();
+    }
 }
 
 void Programma::LaadMuziek() {
@@ -48,8 +70,9 @@ frmKrimboDravel* Programma::ToonSpel() {
 
 frmEinde* Programma::ToonEinde() {
     if (einde_) return einde_;
-    einde_ = new frmEinde(*this);
+    einde_ = new frmEinde(Naam, diensten.programmaMap);
     einde_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(einde_, &frmEinde::Afgelopen, this, &Programma::Beeindig);
     einde_->showMaximized();
     return einde_;
 }

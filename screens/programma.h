@@ -1,6 +1,7 @@
 #pragma once
 // One run of the game, from the intro to the thanks: the services, the player's name, the
-// hidden music host and the screens that are open. It opens the screens as the run goes.
+// hidden music host and the screens that are open. It opens the screens as the run goes and
+// listens to them: the intro's wait starts the game, the thanks ends it.
 #include <QObject>
 #include <QPointer>
 #include <QList>
@@ -22,15 +23,16 @@ public:
     ~Programma() override;
 
     const Diensten& diensten;
-    QString Naam;   // the player's name, set by the start-up sequence
+    QString Naam;   // the player's name, asked once the intro has been seen
 
+    // Shows the intro card; once it has waited, the game starts (Opstarten).
     frmIntro* ToonIntro();
     // Loads the hidden music host once; its load starts the start-up tune.
     void LaadMuziek();
     frmMuziek& Muziek();
     // Makes the game screen and shows it maximised; its load deals the first round.
     frmKrimboDravel* ToonSpel();
-    // Shows the end screen, which thanks the player and ends the program.
+    // Shows the end screen, which thanks the player; when it is done the program ends.
     frmEinde* ToonEinde();
     // Opens one more help window beside the game screen.
     frmHelp* ToonHelp();
@@ -46,6 +48,10 @@ public:
     QList<frmHelp*> helpVensters() const;
 
 private:
+    // After the intro: the start-up tune, the game screen with its first round, the name asked
+    // over it, and the intro gone.
+    void Opstarten();
+
     std::optional<frmMuziek> muziek_;
     QPointer<frmIntro> intro_;
     QPointer<frmKrimboDravel> spel_;

@@ -83,7 +83,7 @@ int main(int argc, char* argv[]) {
     programma.Naam = QStringLiteral("Tijl");
 
     frmIntro* intro = programma.ToonIntro();
-    intro->Timer1->stop();
+    intro->wachttijd->stop();
     QApplication::processEvents();
     intro->grab().save(uit.filePath(QStringLiteral("intro.png")));
 
@@ -149,8 +149,8 @@ int main(int argc, char* argv[]) {
     }
 
     for (const QSize grootte : {QSize(808, 584), QSize(1920, 1080), QSize(3840, 2160)}) {
-        frmEinde einde(programma);
-        einde.Timer1->stop();
+        frmEinde einde(programma.Naam, diensten.programmaMap);
+        einde.wachttijd->stop();
         einde.resize(grootte);
         einde.show();
         QApplication::processEvents();

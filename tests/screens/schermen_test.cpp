@@ -1,10 +1,12 @@
-// Guards a whole run as a child meets it: the intro as a card in the middle of the screen,
-// its start-up sequence (music, game screen with a dealt round, the name prompt asked once
-// even when timer ticks arrive while it is open, the name kept exactly or "vriendje"), an
-// intro closed early that ends the program, and the end screen that thanks the child by name
-// in plain text and ends the program with every window gone and the music stopped; the help
-// icon that opens one more help window each time; the usage agreement that hides the game
-// screen and gives the same one back, with read-only text and links that open only what is safe.
+// Guards a whole run as a child meets it: the intro as a card in the middle of the screen that
+// says once that its wait is over, however often its timer ticks; the start-up that follows
+// (music, game screen with a dealt round, the name prompt asked once even when ticks arrive
+// while it is open, the intro kept under the prompt, the name kept exactly or "vriendje"); an
+// intro closed early that ends the program; and the end screen that thanks the child by name
+// in plain text and, when its wait is over or it is closed from outside, ends the program with
+// every window gone and the music stopped; the help icon that opens one more help window each
+// time; the usage agreement that hides the game screen and gives the same one back, with
+// read-only text and links that open only what is safe.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -46,8 +48,8 @@ TEST_F(Run, TheIntroIsACardInTheMiddleOfTheScreen) {
     EXPECT_EQ(intro->size(), QSize(446, 343));   // 6690 x 5145 twips
     EXPECT_TRUE(intro->windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(intro->windowType(), Qt::Tool) << "not in the task bar";
-    EXPECT_EQ(intro->Timer1->interval(), 3000);
-    EXPECT_TRUE(intro->Timer1->isActive());
+    EXPECT_EQ(intro->wachttijd->interval(), 3000);
+    EXPECT_TRUE(intro->wachttijd->isActive());
     const QRect scherm = intro->screen()->availableGeometry();
     EXPECT_LE(std::abs(intro->geometry().center().x() - scherm.center().x()), 1);
     EXPECT_LE(std::abs(intro->geometry().center().y() - scherm.center().y()), 1);
@@ -64,7 +66,7 @@ TEST_F(Run, TheSequenceStartsTheMusicDealsTheRoundAndAsksTheName) {
         gedeeldBijVraag = programma.spel() && programma.spel()->isVisible() &&
                           programma.spel()->ronde().voorwerp(0).aantal > 0;
     };
-    intro->Timer1_Timer();
+    intro->wachttijd_Timer();
     EXPECT_TRUE(speeltBijVraag) << "the music plays when the prompt opens";
     EXPECT_TRUE(gedeeldBijVraag) << "the first round is dealt when the prompt opens";
     const std::string start = "bestand /tmp/kd-elders/Geluid/cooleys.mid";
@@ -89,9 +91,9 @@ TEST_F(Run, TheNameIsKeptExactlyOrIsVriendje) {
         TestDiensten dd{KD_PROGRAMMAMAP};
         Programma p(dd.diensten);
         dd.naam.antwoord = g.antwoord;
-        p.ToonIntro()->Timer1_Timer();
+        p.ToonIntro()->wachttijd_Timer();
         EXPECT_EQ(p.Naam, g.naam) << g.naam.toStdString();
-        EXPECT_EQ(p.ToonEinde()->lblNaam, g.naam) << "the end screen shows it";
+        EXPECT_EQ(p.ToonEinde()->naam(), g.naam) << "the end screen shows it";
     }
     EXPECT_EQ(lang.size(), 40);
 }
@@ -100,9 +102,57 @@ TEST_F(Run, TicksWhileThePromptIsOpenDoNotAskAgain) {
     frmIntro* intro = programma.ToonIntro();
     // The prompt stays open longer than the intro's interval, with events flowing.
     d.naam.tijdensVraag = [] { QTest::qWait(3300); };
-    intro->Timer1_Timer();
+    intro->wachttijd_Timer();
     EXPECT_EQ(d.naam.gevraagd.size(), 1u);
     EXPECT_EQ(std::count(d.media.oproepen.begin(), d.media.oproepen.end(), "start"), 4);
+}
+
+TEST(Intro, SaysOnceThatItsWaitIsOver) {
+    frmIntro intro;
+    QSignalSpy om(&intro, &frmIntro::WachttijdOm);
+    int binnenIn = 0;
+    // A tick let through while the listener is still busy, and two more after it.
+    QObject::connect(&intro, &frmIntro::WachttijdOm, [&] {
+        if (binnenIn++ == 0) intro.wachttijd_Timer();
+    });
+    for (int tik = 0; tik < 3; ++tik) intro.wachttijd_Timer();
+    EXPECT_EQ(om.count(), 1);
+    EXPECT_EQ(binnenIn, 1);
+    EXPECT_FALSE(intro.wachttijd->isActive()) << "the card waits once";
+}
+
+TEST_F(Run, TicksDuringAndAfterTheStartStartTheGameOnce) {
+    frmIntro* intro = programma.ToonIntro();
+    QPointer<frmKrimboDravel> eerste;
+    d.naam.tijdensVraag = [&] {
+        eerste = programma.spel();
+        intro->wachttijd_Timer();   // a tick the modal prompt lets through
+    };
+    intro->wachttijd_Timer();
+    intro->wachttijd_Timer();   // the intro is closed but not yet gone
+    EXPECT_EQ(d.naam.gevraagd.size(), 1u);
+    EXPECT_EQ(std::count(d.media.oproepen.begin(), d.media.oproepen.end(), "start"), 4);
+    ASSERT_FALSE(eerste.isNull());
+    EXPECT_EQ(programma.spel(), eerste.data()) << "one game screen";
+    int spellen = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<frmKrimboDravel*>(w) && w->isVisible()) ++spellen;
+    EXPECT_EQ(spellen, 1);
+}
+
+TEST_F(Run, TheIntroStaysUnderTheNamePromptAndGoesAfterIt) {
+    frmIntro* intro = programma.ToonIntro();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(intro));
+    bool gesloten = true, zichtbaar = false;
+    d.naam.tijdensVraag = [&] {
+        gesloten = intro->close();   // Alt+F4 on the card while the name is asked
+        zichtbaar = intro->isVisible();
+    };
+    intro->wachttijd_Timer();
+    EXPECT_FALSE(gesloten) << "the card refuses to close under the prompt";
+    EXPECT_TRUE(zichtbaar);
+    EXPECT_FALSE(intro->isVisible()) << "it closes once the name is in";
+    EXPECT_TRUE(intro->testAttribute(Qt::WA_QuitOnClose));
 }
 
 TEST_F(Run, ClosingTheIntroEarlyEndsTheProgram) {
@@ -133,7 +183,7 @@ TEST_F(Run, TheEndScreenThanksByNameAsPlainText) {
         p.Naam = g.naam;
         frmEinde* einde = p.ToonEinde();
         einde->resize(1042, 727);
-        EXPECT_EQ(einde->lblNaam, g.getoond);
+        EXPECT_EQ(einde->naam(), g.getoond);
         const int inkt = NaamInkt(einde);
         if (g.naam == "x") inktVanX = inkt;
         if (g.naam == "<b>x</b>") {
@@ -142,8 +192,8 @@ TEST_F(Run, TheEndScreenThanksByNameAsPlainText) {
         if (g.naam == "   ") {
             EXPECT_EQ(inkt, 0) << "blanks show as blanks";
         }
-        EXPECT_EQ(einde->Timer1->interval(), 3500);
-        EXPECT_TRUE(einde->Timer1->isActive());
+        EXPECT_EQ(einde->wachttijd->interval(), 3500);
+        EXPECT_TRUE(einde->wachttijd->isActive());
         EXPECT_TRUE(einde->windowTitle() == QStringLiteral("  KRIMBO  DRAVEL"));
     }
 }
@@ -173,16 +223,37 @@ TEST_F(Run, AWindowManagerCloseOfTheGameScreenAlsoThanks) {
     EXPECT_TRUE(programma.einde()->isVisible());
 }
 
+TEST(Einde, SaysItIsDoneWhenItsWaitIsOverOrItIsClosed) {
+    struct Geval { const char* hoe; void (*doe)(frmEinde&); };
+    for (const Geval& g : {Geval{"wait over", [](frmEinde& e) { e.wachttijd_Timer(); }},
+                           Geval{"closed from outside", [](frmEinde& e) { e.close(); }}}) {
+        frmEinde einde(QStringLiteral("Tijl"), KD_PROGRAMMAMAP);
+        einde.show();
+        QSignalSpy afgelopen(&einde, &frmEinde::Afgelopen);
+        EXPECT_EQ(afgelopen.count(), 0) << g.hoe;
+        g.doe(einde);
+        EXPECT_EQ(afgelopen.count(), 1) << g.hoe;
+    }
+}
+
 TEST_F(Run, TheEndEndsTheProgramWithTheMusicStopped) {
-    programma.LaadMuziek();
-    programma.ToonSpel();
-    frmEinde* einde = programma.ToonEinde();
-    QEventLoop lus;
-    QTimer::singleShot(0, einde, &frmEinde::Timer1_Timer);
-    QTimer::singleShot(5000, &lus, [&] { lus.exit(99); });
-    EXPECT_EQ(lus.exec(), 0) << "the program ends with status 0";
-    EXPECT_EQ(d.media.Speeltoestand(), MediaSpeler::Gestopt);
-    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+    struct Geval { const char* hoe; void (*doe)(frmEinde*); };
+    for (const Geval& g : {Geval{"wait over", [](frmEinde* e) { e->wachttijd_Timer(); }},
+                           Geval{"closed from outside", [](frmEinde* e) { e->close(); }}}) {
+        TestDiensten dd{KD_PROGRAMMAMAP};
+        Programma p(dd.diensten);
+        p.LaadMuziek();   // its load starts the start-up tune
+        p.ToonSpel();
+        frmEinde* einde = p.ToonEinde();
+        ASSERT_EQ(dd.media.Speeltoestand(), MediaSpeler::Speelt) << g.hoe;
+        // The program's own event loop, fresh for each way of ending.
+        QTimer::singleShot(0, einde, [einde, &g] { g.doe(einde); });
+        QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(99); });
+        EXPECT_EQ(QApplication::exec(), 0) << g.hoe << ": the program ends with status 0";
+        EXPECT_EQ(dd.media.Speeltoestand(), MediaSpeler::Gestopt) << g.hoe;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            EXPECT_FALSE(w->isVisible()) << g.hoe << ": " << w->objectName().toStdString();
+    }
 }
 
 TEST_F(Run, EveryClickOnTheHelpIconOpensOneMoreHelpWindow) {
