@@ -18,7 +18,5 @@ inline constexpr LabelOntwerp Naam{{6000, 6120, 1590, 480}, 20.25, true, false, 
 inline constexpr VasteTekst Groet{{{4080, 6720, 4815, 1455}, 15.75, true, false, DonkerBlauw, Uitlijning::Links, Maat::Terugloop},
                                   "Vond je het de moeite waard ?                  Fijn zo !                "
                                   "Bedankt voor je moeite en ...          tot een volgende keer !"};
-// The name label under its design name, for the checks of a whole run that still look it up so.
-inline constexpr const LabelOntwerp& lblNaam = Naam;
 
 }  // namespace einde

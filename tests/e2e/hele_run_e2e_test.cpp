@@ -373,7 +373,7 @@ TEST(EchtScherm, EenHeleRunVanIntroTotBedankt) {
     const auto gezien = std::chrono::steady_clock::now();
     const Viewport evp = Viewport::Passend(QSize(eindVenster->b, eindVenster->h), einde::Ontwerp);
     const QImage bedankt = Foto(eindVenster->id, foto);
-    QRect naam = evp.NaarPixels(einde::lblNaam.plaats).toRect();
+    QRect naam = evp.NaarPixels(einde::Naam.plaats).toRect();
     EXPECT_GT(Gekleurd(bedankt, naam, Kleur(einde::Rood), true), 30) << "the name shows; screen: " << foto;
 
     EXPECT_TRUE(Wacht([&] { return !spel.Loopt(); }, 15s)) << "the program ends by itself";
