@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QVariantAnimation>
 
+#include "game/gereedschap.h"
 #include "game/indeling.h"
 #include "game/muziekpaneel.h"
 #include "game/pictogram.h"
@@ -17,7 +18,6 @@
 #include "platform/focusring.h"
 #include "platform/plek.h"
 #include "sound/geluid.h"
-#include "sound/muziek.h"
 
 using namespace indeling;
 
@@ -55,7 +55,6 @@ frmKrimboDravel::frmKrimboDravel(const Diensten& diensten, frmMuziek& muziek, QW
       ronde_(diensten.toeval, diensten.clipSpeler,
              [map = diensten.programmaMap] { return LeesGeluid(map, "blip.wav"); }),
       hand_(ronde_),
-      muziek_(muziek),
       ring_(new FocusRing(this)),
       terugglijden_(new QVariantAnimation(this)),
       haast_(QApplication::doubleClickInterval()) {
@@ -71,26 +70,10 @@ frmKrimboDravel::frmKrimboDravel(const Diensten& diensten, frmMuziek& muziek, QW
     connect(knopNogEens, &QPushButton::clicked, this, &frmKrimboDravel::NieuweRonde);
     for (QPushButton* knop : {knopJuist, knopNogEens}) knop->installEventFilter(this);
 
-    const std::array<std::pair<const char*, const char*>, 5> tips{{
-        {"info", "Over QUORIX"},
-        {"muziek", "MUZIEK : aan / uit"},
-        {"muziek2", "ACHTERGRONDMUZIEK : maak je keuze"},
-        {"help", "HELP : Uitleg"},
-        {"sluiten", "AFSLUITEN"},
-    }};
-    for (std::size_t i = 0; i < tips.size(); ++i)
-        iconen[i] = new Pictogram(QString::fromLatin1(tips[i].first), QString::fromUtf8(tips[i].second), this);
-    connect(iconen[IcoonInfo], &Pictogram::clicked, this, &frmKrimboDravel::InfoGevraagd);
-    connect(iconen[IcoonMuziek], &Pictogram::clicked, this, [this] {
-        MuziekAanUit(muziek_);
-        ToonMuziek();
-    });
-    connect(iconen[IcoonKeuze], &Pictogram::clicked, this, &frmKrimboDravel::OpenMuziekKeuze);
-    connect(iconen[IcoonHelp], &Pictogram::clicked, this, &frmKrimboDravel::HelpGevraagd);
-    connect(iconen[IcoonSluiten], &Pictogram::clicked, this, &QWidget::close);
-
-    muziekPaneel = new MuziekPaneel(muziek, this);
-    connect(muziekPaneel, &MuziekPaneel::Gesloten, this, &frmKrimboDravel::MuziekGekozen);
+    gereedschap = new Gereedschap(muziek, this);
+    connect(gereedschap, &Gereedschap::InfoGevraagd, this, &frmKrimboDravel::InfoGevraagd);
+    connect(gereedschap, &Gereedschap::HelpGevraagd, this, &frmKrimboDravel::HelpGevraagd);
+    connect(gereedschap, &Gereedschap::SluitenGevraagd, this, &QWidget::close);
 
     // Never the count: that is the child's to find.
     for (std::size_t i = 0; i < plaatjes.size(); ++i)
@@ -107,12 +90,12 @@ frmKrimboDravel::frmKrimboDravel(const Diensten& diensten, frmMuziek& muziek, QW
     for (std::size_t i = 1; i < plaatjes.size(); ++i) volgt(plaatjes[i]);
     volgt(knopJuist);
     volgt(knopNogEens);
-    for (Pictogram* icoon : iconen) volgt(icoon);
-    for (QRadioButton* optie : muziekPaneel->opties) volgt(optie);
-    volgt(muziekPaneel->ok);
+    for (Pictogram* icoon : gereedschap->iconen) volgt(icoon);
+    for (QRadioButton* optie : gereedschap->paneel->opties) volgt(optie);
+    volgt(gereedschap->paneel->ok);
     for (QWidget* w : plaatjes) ring_->Volg(w);
     for (QWidget* w : {static_cast<QWidget*>(knopJuist), static_cast<QWidget*>(knopNogEens)}) ring_->Volg(w);
-    for (Pictogram* icoon : iconen) ring_->Volg(icoon);
+    for (Pictogram* icoon : gereedschap->iconen) ring_->Volg(icoon);
     connect(qApp, &QApplication::focusChanged, this, &frmKrimboDravel::FocusVeranderd);
 
     terugglijden_->setDuration(200);
@@ -128,7 +111,6 @@ frmKrimboDravel::frmKrimboDravel(const Diensten& diensten, frmMuziek& muziek, QW
     connect(titelklok, &QTimer::timeout, this, &frmKrimboDravel::TitelTik);
 
     NieuweRonde();
-    ToonMuziek();
     titelklok->start();
     // The screen itself holds the focus at first: a stray Enter must not check the round.
     setFocus(Qt::OtherFocusReason);
@@ -184,30 +166,10 @@ void frmKrimboDravel::ToonPlekken() {
     for (int i = 0; i < AantalVoorwerpen; ++i) plaatjes[static_cast<std::size_t>(i)]->setVisible(!ronde_.voorwerp(i).inZak);
 }
 
-void frmKrimboDravel::ToonMuziek() {
-    // A child who hears nothing sees why: the loudspeaker is struck through.
-    iconen[IcoonMuziek]->ZetDoorgestreept(muziek_.MediaPlayer1.Speeltoestand() != MediaSpeler::Speelt);
-}
-
 void frmKrimboDravel::TitelTik() {
     titel_.Draai();
     setWindowTitle(QString::fromStdString(titel_.tekst()));
-    ToonMuziek();   // a tune that ended by itself
-}
-
-void frmKrimboDravel::OpenMuziekKeuze() {
-    paneelMetToetsen_ = iconen[IcoonKeuze]->hasFocus();
-    iconen[IcoonKeuze]->setEnabled(false);
-    muziekPaneel->Open();
-}
-
-void frmKrimboDravel::MuziekGekozen() {
-    iconen[IcoonKeuze]->setEnabled(true);
-    if (paneelMetToetsen_)
-        iconen[IcoonKeuze]->setFocus(Qt::OtherFocusReason);
-    else
-        setFocus(Qt::OtherFocusReason);
-    ToonMuziek();
+    gereedschap->ToonMuziek();   // a tune that ended by itself
 }
 
 bool frmKrimboDravel::Haastig(const QInputEvent* e, int handeling) {
@@ -255,13 +217,12 @@ void frmKrimboDravel::Plaats() {
         knop->setGeometry(vp.NaarPixels(plaats).toAlignedRect());
         knop->setFont(knopLetter);
     }
-    for (std::size_t i = 0; i < iconen.size(); ++i) iconen[i]->setGeometry(vp.NaarPixels(Iconen[i]).toAlignedRect());
     for (std::size_t i = 0; i < plaatjes.size(); ++i)
         plaatjes[i]->setGeometry(vp.NaarPixels(Voorwerpen[i]).toAlignedRect());
     for (std::size_t z = 0; z < zakken.size(); ++z)
         zakken[z]->setGeometry(vp.NaarPixels(Valvlakken[z]).toAlignedRect());
     ring_->ZetDikte(vp.Pixels(5));
-    muziekPaneel->Plaats(vp);
+    gereedschap->Plaats(vp);
     update();
 }
 

@@ -17,8 +17,7 @@
 #include "platform/titel.h"
 
 class FocusRing;
-class MuziekPaneel;
-class Pictogram;
+class Gereedschap;
 class Plek;
 class QInputEvent;
 class QPushButton;
@@ -29,8 +28,6 @@ class frmMuziek;
 class frmKrimboDravel : public MaximaalScherm {
     Q_OBJECT
 public:
-    enum Icoon { IcoonInfo, IcoonMuziek, IcoonKeuze, IcoonHelp, IcoonSluiten };
-
     frmKrimboDravel(const Diensten& diensten, frmMuziek& muziek, QWidget* ouder = nullptr);
     ~frmKrimboDravel() override;
 
@@ -42,8 +39,7 @@ public:
 
     QPushButton* knopJuist;
     QPushButton* knopNogEens;
-    std::array<Pictogram*, 5> iconen{};
-    MuziekPaneel* muziekPaneel;
+    Gereedschap* gereedschap;   // the tool icons and the tune panel
     QTimer* titelklok;
     // The places of the five pictures ("plaatje 1".."plaatje 5"), where the keyboard focus
     // rests, and of the three bags ("zak 1".."zak 3", described by their counts).
@@ -72,9 +68,6 @@ private:
     void Juist();
     void ToonKnoppen();
     void ToonPlekken();
-    void ToonMuziek();
-    void OpenMuziekKeuze();
-    void MuziekGekozen();
     // Whether this press repeats the one before it too soon to be meant.
     bool Haastig(const QInputEvent* e, int handeling);
     // Hand verbs, with the screen repainted where the copy and the lit bag were and are.
@@ -92,7 +85,6 @@ private:
     Ronde ronde_;
     Hand hand_;
     Draaititel titel_;
-    frmMuziek& muziek_;
     FocusRing* ring_;
     QVariantAnimation* terugglijden_;
     Haastwacht haast_;
@@ -101,5 +93,4 @@ private:
     bool gesloten_ = false;
     // Whether the child plays with the keyboard now; a mouse press ends that.
     bool toetsenbord_ = false;
-    bool paneelMetToetsen_ = false;
 };

@@ -21,6 +21,7 @@
 #include "screens/frmhelp.h"
 #include "screens/frmintro.h"
 #include "game/frmkrimbodravel.h"
+#include "game/gereedschap.h"
 #include "game/indeling.h"
 #include "platform/linkopener.h"
 #include "game/muziekpaneel.h"
@@ -122,12 +123,12 @@ int main(int argc, char* argv[]) {
         QApplication::processEvents();
         scherm.grab().save(uit.filePath(naam + "nagekeken.png"));
 
-        if (media.Speeltoestand() == MediaSpeler::Speelt) scherm.iconen[frmKrimboDravel::IcoonMuziek]->click();
-        scherm.iconen[frmKrimboDravel::IcoonKeuze]->click();
-        scherm.muziekPaneel->Kies(3);
+        if (media.Speeltoestand() == MediaSpeler::Speelt) scherm.gereedschap->iconen[Gereedschap::Muziek]->click();
+        scherm.gereedschap->iconen[Gereedschap::Keuze]->click();
+        scherm.gereedschap->paneel->Kies(3);
         QApplication::processEvents();
         scherm.grab().save(uit.filePath(naam + "muziek.png"));
-        scherm.muziekPaneel->Ok();
+        scherm.gereedschap->paneel->Ok();
         scherm.setAttribute(Qt::WA_DeleteOnClose, false);
     }
 

@@ -26,6 +26,7 @@
 #include "screens/einde_indeling.h"
 #include "screens/help_indeling.h"
 #include "game/indeling.h"
+#include "tests/gedeeld/pixels.h"
 #include "platform/maximaalscherm.h"
 #include "platform/twips.h"
 
@@ -109,14 +110,6 @@ auto Wacht(F&& probeer, std::chrono::seconds hoeLang) -> decltype(probeer()) {
 int Waarde(const std::string& shell, const std::string& naam) {
     const auto plek = shell.find(naam + "=");
     return plek == std::string::npos ? -1 : std::stoi(shell.substr(plek + naam.size() + 1));
-}
-
-int Gekleurd(const QImage& beeld, const QRect& gebied, QColor kleur, bool gelijk) {
-    int n = 0;
-    for (int y = gebied.top(); y <= gebied.bottom(); ++y)
-        for (int x = gebied.left(); x <= gebied.right(); ++x)
-            if ((beeld.pixelColor(x, y) == kleur) == gelijk) ++n;
-    return n;
 }
 
 // The visible windows of the game, with their geometry.
@@ -258,8 +251,8 @@ TEST(EchtScherm, EenHeleRunVanIntroTotBedankt) {
 
     QImage voor = Foto(id, foto);
     ASSERT_FALSE(voor.isNull());
-    EXPECT_GT(Gekleurd(voor, object, grijs, false), 100) << "the first picture shows";
-    EXPECT_EQ(Gekleurd(voor, turf, rood, true), 0) << "the tally starts empty";
+    EXPECT_GT(TellingAnders(voor, object, grijs), 100) << "the first picture shows";
+    EXPECT_EQ(Telling(voor, turf, rood), 0) << "the tally starts empty";
 
     // One drop, with the mouse.
     const QPoint van = object.center();
@@ -270,32 +263,32 @@ TEST(EchtScherm, EenHeleRunVanIntroTotBedankt) {
     QImage na;
     Wacht([&] {
         na = Foto(id, foto);
-        return !na.isNull() && Gekleurd(na, object, grijs, false) == 0;
+        return !na.isNull() && TellingAnders(na, object, grijs) == 0;
     }, 10s);
-    EXPECT_EQ(Gekleurd(na, object, grijs, false), 0) << "the picture left its place; screen: " << foto;
-    EXPECT_GT(Gekleurd(na, turf, rood, true), 20) << "the bag's tally shows an X; screen: " << foto;
+    EXPECT_EQ(TellingAnders(na, object, grijs), 0) << "the picture left its place; screen: " << foto;
+    EXPECT_GT(Telling(na, turf, rood), 20) << "the bag's tally shows an X; screen: " << foto;
 
     // One drop with the keyboard alone: Down chooses the first picture left, Enter lifts it
     // over bag 1, Right carries it to bag 2, Enter drops it there.
     const QRect object2 = vp.NaarPixels(indeling::Voorwerpen[1]).toRect();
     const QRect turf2 = vp.NaarPixels(indeling::Turven[1].plaats).toRect();
-    EXPECT_EQ(Gekleurd(na, turf2, rood, true), 0);
+    EXPECT_EQ(Telling(na, turf2, rood), 0);
     ASSERT_TRUE(Voer("xdotool windowactivate --sync " + id + " sleep 0.3 key Down sleep 0.3 key Return sleep 0.8 key Right"
                      " sleep 0.3 key Return"));
     EXPECT_TRUE(Wacht([&] {
         na = Foto(id, foto);
-        return !na.isNull() && Gekleurd(na, object2, grijs, false) == 0 && Gekleurd(na, turf2, rood, true) > 20;
+        return !na.isNull() && TellingAnders(na, object2, grijs) == 0 && Telling(na, turf2, rood) > 20;
     }, 10s)) << "the second picture went into bag 2 by the keyboard; screen: " << foto;
 
     // The loudspeaker: struck through in red once the music is off.
     const QRect luidspreker = vp.NaarPixels(indeling::Iconen[1]).toRect();
     const QColor streep(220, 0, 0);
-    EXPECT_EQ(Gekleurd(na, luidspreker, streep, true), 0) << "the music plays at first";
+    EXPECT_EQ(Telling(na, luidspreker, streep), 0) << "the music plays at first";
     ASSERT_TRUE(Voer(Klik(id, luidspreker.center())));
     QImage uit;
     EXPECT_TRUE(Wacht([&] {
         uit = Foto(id, foto);
-        return !uit.isNull() && Gekleurd(uit, luidspreker, streep, true) > 10;
+        return !uit.isNull() && Telling(uit, luidspreker, streep) > 10;
     }, 10s)) << "the loudspeaker shows the music is off; screen: " << foto;
 
     // The tune panel: opens pale yellow, "O.K." closes it.
@@ -304,7 +297,7 @@ TEST(EchtScherm, EenHeleRunVanIntroTotBedankt) {
     ASSERT_TRUE(Voer(Klik(id, vp.NaarPixels(indeling::Iconen[2]).center().toPoint())));
     EXPECT_TRUE(Wacht([&] {
         const QImage open = Foto(id, foto);
-        return !open.isNull() && Gekleurd(open, paneel, bleekgeel, true) > paneel.width() * paneel.height() / 3;
+        return !open.isNull() && Telling(open, paneel, bleekgeel) > paneel.width() * paneel.height() / 3;
     }, 10s)) << "the tune panel opens; screen: " << foto;
     const TwipRect ok = indeling::MuziekOk;
     ASSERT_TRUE(Voer(Klik(id, vp.NaarPixels(TwipRect{indeling::MuziekVlak.x + ok.x, indeling::MuziekVlak.y + ok.y, ok.b, ok.h})
@@ -312,9 +305,9 @@ TEST(EchtScherm, EenHeleRunVanIntroTotBedankt) {
     QImage dicht;
     EXPECT_TRUE(Wacht([&] {
         dicht = Foto(id, foto);
-        return !dicht.isNull() && Gekleurd(dicht, paneel, bleekgeel, true) < 10;
+        return !dicht.isNull() && Telling(dicht, paneel, bleekgeel) < 10;
     }, 10s)) << "O.K. closes the panel; screen: " << foto;
-    EXPECT_EQ(Gekleurd(dicht, luidspreker, streep, true), 0) << "O.K. plays the chosen tune";
+    EXPECT_EQ(Telling(dicht, luidspreker, streep), 0) << "O.K. plays the chosen tune";
 
     // A help window beside the game; its first pass runs while the agreement is read.
     ASSERT_TRUE(Voer(Klik(id, vp.NaarPixels(indeling::Iconen[3]).center().toPoint())));
@@ -323,7 +316,7 @@ TEST(EchtScherm, EenHeleRunVanIntroTotBedankt) {
     const auto geopend = std::chrono::steady_clock::now();
     const QRect sluiten = Viewport().NaarPixels(helpscherm::cmdEinde).toRect();
     const QColor cyaan(0, 255, 255);
-    EXPECT_EQ(Gekleurd(Foto(*helpVenster, foto), sluiten, cyaan, true), 0) << "no Sluiten in the first pass";
+    EXPECT_EQ(Telling(Foto(*helpVenster, foto), sluiten, cyaan), 0) << "no Sluiten in the first pass";
 
     // The agreement: the game screen hides, the button brings it back.
     ASSERT_TRUE(Voer(Klik(id, vp.NaarPixels(indeling::Iconen[0]).center().toPoint())));
@@ -355,7 +348,7 @@ TEST(EchtScherm, EenHeleRunVanIntroTotBedankt) {
     // "Sluiten" after the first pass: (281 + 18 + 26) ticks of 100 ms.
     EXPECT_TRUE(Wacht([&] {
         const QImage h = Foto(*helpVenster, foto);
-        return !h.isNull() && Gekleurd(h, sluiten, cyaan, true) > 100;
+        return !h.isNull() && Telling(h, sluiten, cyaan) > 100;
     }, 60s)) << "Sluiten shows after the first pass; screen: " << foto;
     EXPECT_GT(std::chrono::steady_clock::now() - geopend, 30s);
     ASSERT_TRUE(Voer(Klik(*helpVenster, sluiten.center())));
@@ -363,8 +356,8 @@ TEST(EchtScherm, EenHeleRunVanIntroTotBedankt) {
         << "Sluiten closes the help window";
     std::this_thread::sleep_for(500ms);
     const QImage zelfde = Foto(id, foto);
-    EXPECT_EQ(Gekleurd(zelfde, object, grijs, false), 0) << "the round is as it was; screen: " << foto;
-    EXPECT_GT(Gekleurd(zelfde, turf, rood, true), 20) << "the round is as it was; screen: " << foto;
+    EXPECT_EQ(TellingAnders(zelfde, object, grijs), 0) << "the round is as it was; screen: " << foto;
+    EXPECT_GT(Telling(zelfde, turf, rood), 20) << "the round is as it was; screen: " << foto;
 
     // The close icon: the thanks, with the name.
     ASSERT_TRUE(Voer(Klik(id, vp.NaarPixels(indeling::Iconen[4]).center().toPoint())));
@@ -374,7 +367,7 @@ TEST(EchtScherm, EenHeleRunVanIntroTotBedankt) {
     const Viewport evp = Viewport::Passend(QSize(eindVenster->b, eindVenster->h), einde::Ontwerp);
     const QImage bedankt = Foto(eindVenster->id, foto);
     QRect naam = evp.NaarPixels(einde::Naam.plaats).toRect();
-    EXPECT_GT(Gekleurd(bedankt, naam, Kleur(einde::Rood), true), 30) << "the name shows; screen: " << foto;
+    EXPECT_GT(Telling(bedankt, naam, Kleur(einde::Rood)), 30) << "the name shows; screen: " << foto;
 
     EXPECT_TRUE(Wacht([&] { return !spel.Loopt(); }, 15s)) << "the program ends by itself";
     const double na_s = std::chrono::duration<double>(std::chrono::steady_clock::now() - gezien).count();

@@ -21,6 +21,7 @@
 
 #include "platform/focusring.h"
 #include "game/frmkrimbodravel.h"
+#include "game/gereedschap.h"
 #include "game/indeling.h"
 #include "sound/muziek.h"
 #include "game/muziekpaneel.h"
@@ -303,15 +304,15 @@ TEST_P(SpelschermTest, AFingerDragsLikeTheMouse) {
 }
 
 TEST_P(SpelschermTest, TheTunePanelFitsItsCaptionsAtEverySize) {
-    QTest::mouseClick(scherm.iconen[frmKrimboDravel::IcoonKeuze], Qt::LeftButton);
-    ASSERT_TRUE(scherm.muziekPaneel->isVisible());
-    const QRect paneel = scherm.muziekPaneel->geometry();
+    QTest::mouseClick(scherm.gereedschap->iconen[Gereedschap::Keuze], Qt::LeftButton);
+    ASSERT_TRUE(scherm.gereedschap->paneel->isVisible());
+    const QRect paneel = scherm.gereedschap->paneel->geometry();
     EXPECT_TRUE(QRect(QPoint(0, 0), scherm.size()).contains(paneel));
-    for (QRadioButton* optie : scherm.muziekPaneel->opties) {
+    for (QRadioButton* optie : scherm.gereedschap->paneel->opties) {
         EXPECT_TRUE(QRect(QPoint(0, 0), paneel.size()).contains(optie->geometry())) << optie->text().toStdString();
         EXPECT_LE(optie->sizeHint().width(), optie->width()) << optie->text().toStdString() << " is cut off";
     }
-    QPushButton* ok = scherm.muziekPaneel->ok;
+    QPushButton* ok = scherm.gereedschap->paneel->ok;
     EXPECT_LE(ok->fontMetrics().horizontalAdvance(ok->text()), ok->width());
 }
 
@@ -445,14 +446,14 @@ TEST_P(SpelschermTest, TabRunsThroughThePicturesTheButtonAndTheIcons) {
         gezien.push_back(QApplication::focusWidget());
     }
     const std::vector<QWidget*> verwacht{scherm.plaatjes[0], scherm.plaatjes[2], scherm.plaatjes[3], scherm.plaatjes[4],
-                                         scherm.knopJuist, scherm.iconen[0], scherm.iconen[1],
-                                         scherm.iconen[2], scherm.iconen[3], scherm.iconen[4]};
+                                         scherm.knopJuist, scherm.gereedschap->iconen[0], scherm.gereedschap->iconen[1],
+                                         scherm.gereedschap->iconen[2], scherm.gereedschap->iconen[3], scherm.gereedschap->iconen[4]};
     EXPECT_EQ(gezien, verwacht);
-    EXPECT_GT(RingGeel(scherm.iconen[4]), 20) << "the icons show the ring too";
+    EXPECT_GT(RingGeel(scherm.gereedschap->iconen[4]), 20) << "the icons show the ring too";
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), scherm.plaatjes[0]) << "and round again";
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    EXPECT_EQ(QApplication::focusWidget(), scherm.iconen[4]);
+    EXPECT_EQ(QApplication::focusWidget(), scherm.gereedschap->iconen[4]);
 }
 
 TEST_P(SpelschermTest, PicturesAndBagsHaveNamesForAScreenReaderButNeverTheirCounts) {
@@ -477,7 +478,7 @@ TEST_P(SpelschermTest, PicturesAndBagsHaveNamesForAScreenReaderButNeverTheirCoun
     const char* tips[] = {"Over QUORIX", "MUZIEK : aan / uit", "ACHTERGRONDMUZIEK : maak je keuze", "HELP : Uitleg",
                           "AFSLUITEN"};
     for (std::size_t i = 0; i < 5; ++i) {
-        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(scherm.iconen[i]);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(scherm.gereedschap->iconen[i]);
         EXPECT_EQ(a->text(QAccessible::Name), QString::fromUtf8(tips[i]));
         EXPECT_EQ(a->role(), QAccessible::Button);
     }
@@ -508,19 +509,16 @@ struct Stil {
 };
 
 TEST(Spelschermtitel, TurnsWithTheTimerAndStartsAfreshAfterNogEens) {
+    // Where the title stands after so many ticks is the title's own test; here, that the
+    // screen's clock turns it and shows it, and that "Nog eens" starts it afresh.
     Stil stil;
     frmKrimboDravel& scherm = stil.scherm;
     const QString naam = QStringLiteral("  KRIMBO  DRAVEL");
-    const QString blanco(30, ' ');
-    EXPECT_EQ(scherm.windowTitle(), naam);
+    EXPECT_EQ(scherm.windowTitle(), naam) << "before the first tick";
     EXPECT_EQ(scherm.titelklok->interval(), 600);
     EXPECT_TRUE(scherm.titelklok->isActive());
     scherm.TitelTik();
     EXPECT_EQ(scherm.windowTitle(), QString(29, ' ') + naam + " ");
-    for (int i = 1; i < 30; ++i) scherm.TitelTik();
-    EXPECT_EQ(scherm.windowTitle(), naam + blanco);
-    for (int i = 30; i < 46; ++i) scherm.TitelTik();
-    EXPECT_EQ(scherm.windowTitle(), blanco + naam);
     for (int i = 0; i < 5; ++i) scherm.TitelTik();
     scherm.knopJuist->click();
     scherm.knopNogEens->click();
@@ -538,8 +536,8 @@ TEST(Spelscherm, HasNoTitleBarButtonsAndToolIconsWithTheirTips) {
         EXPECT_FALSE(f.testFlag(knop));
     const QStringList tips{"Over QUORIX", "MUZIEK : aan / uit", "ACHTERGRONDMUZIEK : maak je keuze",
                            "HELP : Uitleg", "AFSLUITEN"};
-    for (std::size_t i = 0; i < scherm.iconen.size(); ++i)
-        EXPECT_EQ(scherm.iconen[i]->toolTip(), tips[static_cast<qsizetype>(i)]);
+    for (std::size_t i = 0; i < scherm.gereedschap->iconen.size(); ++i)
+        EXPECT_EQ(scherm.gereedschap->iconen[i]->toolTip(), tips[static_cast<qsizetype>(i)]);
 }
 
 // Solid-colour pictures make the drawing order visible in single pixels.
@@ -676,8 +674,8 @@ protected:
         scherm.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&scherm));
     }
-    Pictogram* Luidspreker() { return scherm.iconen[1]; }
-    Pictogram* Noten() { return scherm.iconen[2]; }
+    Pictogram* Luidspreker() { return scherm.gereedschap->iconen[1]; }
+    Pictogram* Noten() { return scherm.gereedschap->iconen[2]; }
     void Klik(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
 
     TestDiensten d{KD_PROGRAMMAMAP};
@@ -701,22 +699,22 @@ TEST_F(MuziekKnoppen, TheLoudspeakerSwitchesTheMusicAndShowsWhetherItIsOn) {
 
 TEST_F(MuziekKnoppen, ThePanelPlaysTheChoiceOnlyAtOKAndOnlyOKClosesIt) {
     Klik(Noten());
-    ASSERT_TRUE(scherm.muziekPaneel->isVisible());
+    ASSERT_TRUE(scherm.gereedschap->paneel->isVisible());
     EXPECT_FALSE(Noten()->isEnabled());
     Klik(Noten());   // a second click while the panel shows does nothing
-    EXPECT_TRUE(scherm.muziekPaneel->isVisible());
-    for (QRadioButton* optie : scherm.muziekPaneel->opties) EXPECT_FALSE(optie->isChecked());
+    EXPECT_TRUE(scherm.gereedschap->paneel->isVisible());
+    for (QRadioButton* optie : scherm.gereedschap->paneel->opties) EXPECT_FALSE(optie->isChecked());
 
-    Klik(scherm.muziekPaneel->opties[6]);   // "regendansje"
-    EXPECT_TRUE(scherm.muziekPaneel->opties[6]->isChecked());
+    Klik(scherm.gereedschap->paneel->opties[6]);   // "regendansje"
+    EXPECT_TRUE(scherm.gereedschap->paneel->opties[6]->isChecked());
     EXPECT_EQ(muziek.txtMuziek, "6");
     EXPECT_EQ(d.media.gestart, "/tmp/kd-huidig/Geluid/cooleys.mid") << "nothing changes before O.K.";
 
     Klik(Luidspreker());   // works while the panel shows
     EXPECT_EQ(d.media.Speeltoestand(), MediaSpeler::Gestopt);
 
-    Klik(scherm.muziekPaneel->ok);
-    EXPECT_FALSE(scherm.muziekPaneel->isVisible());
+    Klik(scherm.gereedschap->paneel->ok);
+    EXPECT_FALSE(scherm.gereedschap->paneel->isVisible());
     EXPECT_TRUE(Noten()->isEnabled());
     EXPECT_EQ(d.media.Speeltoestand(), MediaSpeler::Speelt) << "O.K. while the music is off plays the choice";
     EXPECT_EQ(d.media.gestart, "/tmp/kd-huidig/Geluid/singingrain.mid");
@@ -724,7 +722,7 @@ TEST_F(MuziekKnoppen, ThePanelPlaysTheChoiceOnlyAtOKAndOnlyOKClosesIt) {
 
     // The choice stays chosen on the panel.
     Klik(Noten());
-    EXPECT_TRUE(scherm.muziekPaneel->opties[6]->isChecked());
+    EXPECT_TRUE(scherm.gereedschap->paneel->opties[6]->isChecked());
 }
 
 TEST_F(MuziekKnoppen, TheIconsAndTheTunePanelWorkWithTheKeyboard) {
@@ -736,32 +734,32 @@ TEST_F(MuziekKnoppen, TheIconsAndTheTunePanelWorkWithTheKeyboard) {
 
     Noten()->setFocus(Qt::TabFocusReason);
     QTest::keyClick(Noten(), Qt::Key_Enter);
-    ASSERT_TRUE(scherm.muziekPaneel->isVisible());
-    ASSERT_EQ(QApplication::focusWidget(), scherm.muziekPaneel->opties[0]) << "the arrows choose at once";
+    ASSERT_TRUE(scherm.gereedschap->paneel->isVisible());
+    ASSERT_EQ(QApplication::focusWidget(), scherm.gereedschap->paneel->opties[0]) << "the arrows choose at once";
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
-    EXPECT_TRUE(scherm.muziekPaneel->opties[2]->isChecked());
-    EXPECT_EQ(QApplication::focusWidget(), scherm.muziekPaneel->opties[2]);
+    EXPECT_TRUE(scherm.gereedschap->paneel->opties[2]->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), scherm.gereedschap->paneel->opties[2]);
     EXPECT_EQ(muziek.txtMuziek, OptieTag(2));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_FALSE(scherm.muziekPaneel->isVisible()) << "Enter presses O.K.";
+    EXPECT_FALSE(scherm.gereedschap->paneel->isVisible()) << "Enter presses O.K.";
     EXPECT_EQ(d.media.gestart, "/tmp/kd-huidig/Geluid/ballet.mid") << "option 2, kleine symfonie";
     EXPECT_EQ(QApplication::focusWidget(), Noten()) << "back where the child was";
 }
 
 TEST_F(MuziekKnoppen, OKWithoutAChoicePlaysTuneSeven) {
     Klik(Noten());
-    Klik(scherm.muziekPaneel->ok);
+    Klik(scherm.gereedschap->paneel->ok);
     EXPECT_EQ(d.media.gestart, "/tmp/kd-huidig/Geluid/pipeswed.mid");
     EXPECT_EQ(d.media.Speeltoestand(), MediaSpeler::Speelt);
 }
 
 TEST_F(MuziekKnoppen, TheCloseIconAndTheWindowManagerBothAskForTheEndOnce) {
     QSignalSpy einde(&scherm, &frmKrimboDravel::EindeGevraagd);
-    QTest::mouseDClick(scherm.iconen[4], Qt::LeftButton, {}, scherm.iconen[4]->rect().center());
-    Klik(scherm.iconen[4]);
+    QTest::mouseDClick(scherm.gereedschap->iconen[4], Qt::LeftButton, {}, scherm.gereedschap->iconen[4]->rect().center());
+    Klik(scherm.gereedschap->iconen[4]);
     EXPECT_EQ(einde.count(), 1);
     EXPECT_FALSE(scherm.isVisible());
 

@@ -23,6 +23,7 @@
 #include "screens/einde_indeling.h"
 #include "screens/gebruik_indeling.h"
 #include "platform/linkopener.h"
+#include "game/gereedschap.h"
 #include "game/indeling.h"
 #include "game/muziekpaneel.h"
 #include "tests/gedeeld/tijdelijke_map.h"
@@ -205,7 +206,7 @@ TEST_F(Run, TheCloseIconShowsTheThanksAndTheGameScreenGoes) {
     QPointer<frmKrimboDravel> weg(spel);
     bool eindeEerst = false;
     QObject::connect(spel, &QObject::destroyed, [&] { eindeEerst = programma.einde() && programma.einde()->isVisible(); });
-    Pictogram* sluiten = spel->iconen[4];
+    Pictogram* sluiten = spel->gereedschap->iconen[4];
     QTest::mouseClick(sluiten, Qt::LeftButton, {}, sluiten->rect().center());
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(weg.isNull()) << "the game screen is unloaded";
@@ -259,7 +260,7 @@ TEST_F(Run, TheEndEndsTheProgramWithTheMusicStopped) {
 TEST_F(Run, EveryClickOnTheHelpIconOpensOneMoreHelpWindow) {
     frmKrimboDravel* spel = programma.ToonSpel();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(spel));
-    Pictogram* help = spel->iconen[3];
+    Pictogram* help = spel->gereedschap->iconen[3];
     QTest::mouseClick(help, Qt::LeftButton, {}, help->rect().center());
     QTest::mouseClick(help, Qt::LeftButton, {}, help->rect().center());
     ASSERT_EQ(programma.helpVensters().size(), 2);
@@ -286,7 +287,7 @@ Stand StandVan(frmKrimboDravel* spel) {
     for (int z = 0; z < AantalZakken; ++z)
         s.zakken.push_back(AantalTekst(ronde.zak(z).aantal) + std::to_string(ronde.zak(z).gevallen) + Turf(ronde.zak(z)));
     s.score = std::to_string(ronde.score());
-    s.paneel = spel->muziekPaneel->isVisible();
+    s.paneel = spel->gereedschap->paneel->isVisible();
     return s;
 }
 
@@ -299,12 +300,12 @@ TEST_F(Run, TheAgreementGivesBackTheSameGameScreenAsItWas) {
     QTest::mouseMove(spel, zak3);
     QTest::mouseRelease(spel, Qt::LeftButton, {}, zak3);
     ASSERT_EQ(spel->ronde().zak(2).gevallen, 1);
-    spel->iconen[frmKrimboDravel::IcoonKeuze]->click();
-    spel->muziekPaneel->Kies(4);
+    spel->gereedschap->iconen[Gereedschap::Keuze]->click();
+    spel->gereedschap->paneel->Kies(4);
     frmHelp* help = programma.ToonHelp();
     const Stand voor = StandVan(spel);
     for (int keer = 0; keer < 3; ++keer) {
-        Pictogram* info = spel->iconen[0];
+        Pictogram* info = spel->gereedschap->iconen[0];
         QTest::mouseClick(info, Qt::LeftButton, {}, info->rect().center());
         frmGebruik* gebruik = programma.gebruik();
         ASSERT_NE(gebruik, nullptr);
@@ -323,7 +324,7 @@ TEST_F(Run, TheAgreementGivesBackTheSameGameScreenAsItWas) {
         EXPECT_TRUE(StandVan(spel) == voor) << "round " << keer;
         EXPECT_TRUE(help->isVisible()) << "and comes back with it";
     }
-    EXPECT_TRUE(spel->muziekPaneel->opties[4]->isChecked());
+    EXPECT_TRUE(spel->gereedschap->paneel->opties[4]->isChecked());
     EXPECT_EQ(programma.einde(), nullptr) << "agreeing is no goodbye";
 }
 
