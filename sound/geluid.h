@@ -1,32 +1,12 @@
 #pragma once
-// The drop sound: read whole into memory once per round, so a drop touches no file.
-#include <cstdint>
+// Reading the drop sound: once per round, whole into memory (sound/clip.h).
 #include <filesystem>
 #include <string>
 
-// A clip holds the bytes of a whole WAV file; empty means there is nothing to play.
-using Geluidsclip = std::string;
-
-// A drop sound is a fraction of a second; a file beyond this is no drop sound.
-inline constexpr std::uintmax_t MaxClipBytes = 4 * 1024 * 1024;
-// A drop holds the game at most this long, whatever the clip holds.
-inline constexpr int MaxClipMs = 500;
+#include "sound/clip.h"
 
 // The clip of file `naam` in the folder Geluid below the program folder: exactly the
 // file's bytes, also when its last bytes happen to be spaces. What cannot be used (missing,
 // not a plain file, far too large, unreadable, empty) gives the empty clip, and one line on
 // stderr says so once; the round goes on without sound.
 Geluidsclip LeesGeluid(const std::filesystem::path& programmaMap, const std::string& naam);
-
-// Plays a clip and returns when it has finished, or after MaxClipMs at the latest.
-class ClipSpeler {
-public:
-    virtual ~ClipSpeler() = default;
-    virtual void Speel(const Geluidsclip& clip) = 0;
-};
-
-// For a machine without sound: every clip is silence.
-class StilleSpeler final : public ClipSpeler {
-public:
-    void Speel(const Geluidsclip&) override {}
-};

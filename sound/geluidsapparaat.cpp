@@ -50,7 +50,7 @@ public:
         if (muziek_) Mix_FreeMusic(muziek_);
     }
     void ZetBestandsnaam(const std::string& pad) override { bestand_ = pad; }
-    void ZetLid1030(std::int32_t keer) override { keer_ = keer; }
+    void ZetAantalKeer(std::int32_t keer) override { keer_ = keer; }
     int Speeltoestand() const override { return Mix_PlayingMusic() ? Speelt : Gestopt; }
     void Start() override {
         if (!muziek_ || geladen_ != bestand_) {
