@@ -1,14 +1,15 @@
 #include "platform/beeldcache.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
-#include <cstdio>
 #include <set>
 #include <system_error>
 
 #include "platform/bestand.h"
+#include "platform/meldingen.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ constexpr int MaxZijde = 8192;
 void Meld(const std::filesystem::path& pad, const char* wat) {
     static std::set<std::string> gemeld;
     if (gemeld.insert(pad.native()).second)
-        std::fprintf(stderr, "krimbodravel: the picture %s %s\n", pad.c_str(), wat);
+        qCWarning(MeldingBeeld).noquote().nospace() << "the picture " << QFile::decodeName(pad.c_str()) << ' ' << wat;
 }
 
 QImage Lees(const std::filesystem::path& pad) {

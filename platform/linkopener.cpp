@@ -3,7 +3,8 @@
 #include <QDesktopServices>
 #include <QRegularExpression>
 #include <QUrl>
-#include <cstdio>
+
+#include "platform/meldingen.h"
 
 void BureaubladLinkOpener::Open(const QString& link) { QDesktopServices::openUrl(QUrl(link)); }
 
@@ -13,8 +14,8 @@ void Weiger(const char* wat, const QString& waarde) {
     QString getoond;
     for (const QChar c : waarde)
         getoond += c.category() == QChar::Other_Control ? QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0')) : QString(c);
-    std::fprintf(stderr, "krimbodravel: the %s in Data/Instellingen.ini is refused: \"%s\"\n", wat,
-                 getoond.toLocal8Bit().constData());
+    qCWarning(MeldingLinks).noquote().nospace() << "the " << wat << " in Data/Instellingen.ini is refused: \"" << getoond
+                                                << '"';
 }
 }  // namespace
 

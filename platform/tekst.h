@@ -5,7 +5,7 @@
 
 std::string AlsTekst(std::int64_t getal);
 
-// Reads the whole number a text starts with (after blanks, with an optional sign), as the
-// run time of this game always did: text without a leading number reads as 0. Values outside 32 bits are
-// clamped rather than wrapped.
+// Reads the whole number a text starts with (after blanks, with an optional sign), so a count
+// read back from a picture or a tune choice is the number that was written: text without a
+// leading number reads as 0, and values outside 32 bits are clamped rather than wrapped.
 std::int32_t AlsGetal(const std::string& tekst);

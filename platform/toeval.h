@@ -1,6 +1,6 @@
 #pragma once
-// The run time's random source: re-seed from the clock, then draw fractions in [0, 1).
-// The deal re-seeds before every draw, so re-seeding must never make draws repeat.
+// Chance for the deal: re-seed from the clock, then draw fractions in [0, 1), so every round
+// is a new one. The deal re-seeds before every draw, so re-seeding must never make draws repeat.
 #include <cstdint>
 
 class Toevalsbron {

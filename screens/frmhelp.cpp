@@ -5,9 +5,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
-#include <cstdio>
 
 #include "platform/focusring.h"
+#include "platform/meldingen.h"
 #include "screens/help_indeling.h"
 #include "platform/twips.h"
 
@@ -46,8 +46,8 @@ void frmHelp::Form_Load() {
     move(Viewport().NaarPixels(helpscherm::Plek.x, helpscherm::Plek.y).toPoint());
     const auto regels = help::LeesHelp(programmaMap_);
     if (!regels)
-        std::fprintf(stderr, "krimbodravel: the help text %s cannot be read\n",
-                     QFile::decodeName((programmaMap_ / "Data" / "Help.txt").c_str()).toLocal8Bit().constData());
+        qCWarning(MeldingTekst).noquote().nospace()
+            << "the help text " << QFile::decodeName((programmaMap_ / "Data" / "Help.txt").c_str()) << " cannot be read";
     rol_.Laad(regels.value_or(QStringList()));
     // A window that a child cannot close would be a trap: without text "Sluiten" shows at once.
     leesbaar_ = rol_.AantalRegels() > 0;

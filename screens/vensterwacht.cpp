@@ -3,26 +3,14 @@
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
-#include <cstdint>
-
-namespace {
-
-// The X protocol's DestroyNotify event, as the xcb library lays it out.
-constexpr std::uint8_t DestroyNotify = 17;
-struct XcbVernietigd {
-    std::uint8_t soort;
-    std::uint8_t opvulling;
-    std::uint16_t volgnummer;
-    std::uint32_t gebeurtenis;
-    std::uint32_t venster;
-};
-
-}  // namespace
+#include <xcb/xproto.h>
 
 bool Vensterwacht::nativeEventFilter(const QByteArray& soort, void* bericht, qintptr*) {
     if (soort != "xcb_generic_event_t" || !bericht) return false;
-    const auto* e = static_cast<const XcbVernietigd*>(bericht);
-    if ((e->soort & 0x7f) == DestroyNotify) VensterVernietigd(e->venster);
+    const auto* e = static_cast<const xcb_generic_event_t*>(bericht);
+    // The high bit only says that another client sent the event.
+    if ((e->response_type & 0x7f) == XCB_DESTROY_NOTIFY)
+        VensterVernietigd(reinterpret_cast<const xcb_destroy_notify_event_t*>(e)->window);
     return false;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The drop sound as the game holds it: the bytes of a whole WAV file, and the player that
-// plays it. No sound library and no window: the round uses it as it is.
+// The drop sound as the round holds and plays it: the bytes of a whole WAV file, kept in
+// memory from one round to the next, so a drop touches no file.
 #include <cstdint>
 #include <string>
 

@@ -1,16 +1,18 @@
 #include "sound/geluid.h"
 
-#include <cstdio>
+#include <QFile>
 #include <set>
 
 #include "platform/leesbytes.h"
+#include "platform/meldingen.h"
 
 namespace {
 
 // Says once per run what is wrong with a sound file; the game goes on without the sound.
 void Meld(const std::filesystem::path& pad, const char* wat) {
     static std::set<std::filesystem::path> gemeld;
-    if (gemeld.insert(pad).second) std::fprintf(stderr, "krimbodravel: the sound %s %s\n", pad.c_str(), wat);
+    if (gemeld.insert(pad).second)
+        qCWarning(MeldingGeluid).noquote().nospace() << "the sound " << QFile::decodeName(pad.c_str()) << ' ' << wat;
 }
 
 }  // namespace

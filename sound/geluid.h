@@ -1,5 +1,5 @@
 #pragma once
-// The drop sound: read whole into memory once per round, so a drop touches no file.
+// Reading the drop sound: once per round, whole into memory (sound/clip.h).
 #include <filesystem>
 #include <string>
 

@@ -1,11 +1,13 @@
 #include "sound/geluidsapparaat.h"
 
+#include <QFile>
 #include <cstdint>
-#include <cstdio>
 #include <set>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+
+#include "platform/meldingen.h"
 
 namespace {
 
@@ -50,7 +52,7 @@ public:
         if (muziek_) Mix_FreeMusic(muziek_);
     }
     void ZetBestandsnaam(const std::string& pad) override { bestand_ = pad; }
-    void ZetLid1030(std::int32_t keer) override { keer_ = keer; }
+    void ZetAantalKeer(std::int32_t keer) override { keer_ = keer; }
     int Speeltoestand() const override { return Mix_PlayingMusic() ? Speelt : Gestopt; }
     void Start() override {
         if (!muziek_ || geladen_ != bestand_) {
@@ -61,8 +63,9 @@ public:
             if (!muziek_) {
                 // Said once per file: the game goes on without music.
                 if (gemeld_.insert(bestand_).second)
-                    std::fprintf(stderr, "krimbodravel: cannot play the tune \"%s\": %s\n", bestand_.c_str(),
-                                 Mix_GetError());
+                    qCWarning(MeldingMuziek).noquote().nospace()
+                        << "cannot play the tune \"" << QFile::decodeName(bestand_.c_str())
+                        << "\": " << QString::fromUtf8(Mix_GetError());
                 return;
             }
         }

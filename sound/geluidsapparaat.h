@@ -39,7 +39,7 @@ private:
         explicit MediaVoor(Geluidsapparaat& a) : apparaat(a) {}
         MediaSpeler& Echt() const;
         void ZetBestandsnaam(const std::string& pad) override { Echt().ZetBestandsnaam(pad); }
-        void ZetLid1030(std::int32_t keer) override { Echt().ZetLid1030(keer); }
+        void ZetAantalKeer(std::int32_t keer) override { Echt().ZetAantalKeer(keer); }
         int Speeltoestand() const override { return Echt().Speeltoestand(); }
         void Start() override { Echt().Start(); }
         void Stop() override { Echt().Stop(); }

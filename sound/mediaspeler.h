@@ -1,5 +1,5 @@
 #pragma once
-// The media player of the music host: the five things the music asks of it.
+// The player of the background music: the five things the music asks of it.
 #include <cstdint>
 #include <string>
 
@@ -9,9 +9,10 @@ public:
 
     virtual ~MediaSpeler() = default;
     virtual void ZetBestandsnaam(const std::string& pad) = 0;
-    // Member 1030: how many times a tune is played in a row. Until it is set, a tune
-    // repeats until it is stopped.
-    virtual void ZetLid1030(std::int32_t keer) = 0;
+    // How many times a tune plays in a row, so a chosen tune does not go on for ever. Until
+    // it is set, a tune repeats until it is stopped: the start-up tune plays on while the
+    // child plays.
+    virtual void ZetAantalKeer(std::int32_t keer) = 0;
     virtual int Speeltoestand() const = 0;
     virtual void Start() = 0;
     virtual void Stop() = 0;
@@ -22,7 +23,7 @@ public:
 class StilleMediaSpeler final : public MediaSpeler {
 public:
     void ZetBestandsnaam(const std::string&) override {}
-    void ZetLid1030(std::int32_t) override {}
+    void ZetAantalKeer(std::int32_t) override {}
     int Speeltoestand() const override { return toestand_; }
     void Start() override { toestand_ = Speelt; }
     void Stop() override { toestand_ = Gestopt; }

@@ -44,6 +44,6 @@ void SpeelKeuze(frmMuziek& host) {
     const std::int32_t nummer = AlsGetal(host.txtMuziek);
     if (nummer >= 1 && nummer <= 8)
         host.MediaPlayer1.ZetBestandsnaam(host.DeuntjePad(Deuntjes[static_cast<std::size_t>(nummer - 1)].bestand));
-    host.MediaPlayer1.ZetLid1030(20);
+    host.MediaPlayer1.ZetAantalKeer(20);
     host.MediaPlayer1.Start();
 }

@@ -11,7 +11,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -19,9 +18,8 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "sound/geluidsapparaat.h"
+#include "tests/gedeeld/schijfopname.h"
 
 namespace {
 
@@ -58,12 +56,7 @@ Meting Meet(const std::vector<int16_t>& samples) {
 // rendering faster would only record the first notes.
 class Opname {
 public:
-    explicit Opname(const std::string& naam)
-        : bestand_(fs::temp_directory_path() /
-                   ("kd-sounds-" + std::to_string(::getpid()) + "-" + naam + ".raw")) {
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", bestand_.c_str(), 1);
-        unsetenv("SDL_DISKAUDIODELAY");
+    explicit Opname(const std::string& naam) : schijf_("sounds-" + naam) {
         if (SDL_Init(SDL_INIT_AUDIO) != 0) {
             fout_ = std::string("SDL_Init: ") + SDL_GetError();
             return;
@@ -81,11 +74,7 @@ public:
             fout_ = "the disk driver changed the audio format";
     }
 
-    ~Opname() {
-        Sluit();
-        std::error_code ec;
-        fs::remove(bestand_, ec);
-    }
+    ~Opname() { Sluit(); }
 
     Opname(const Opname&) = delete;
     Opname& operator=(const Opname&) = delete;
@@ -97,9 +86,7 @@ public:
     bool WachtOp(double seconden) const {
         const auto nodig = static_cast<std::uintmax_t>(seconden * kFrequentie) * kBytesPerFrame;
         for (int keer = 0; keer < 60000; ++keer) {
-            std::error_code ec;
-            const auto grootte = fs::file_size(bestand_, ec);
-            if (!ec && grootte >= nodig) return true;
+            if (schijf_.Grootte() >= nodig) return true;
             SDL_Delay(1);
         }
         return false;
@@ -109,13 +96,7 @@ public:
     // music and chunks first: closing unloads the decoders they belong to.
     std::vector<int16_t> Samples(double seconden) {
         Sluit();
-        std::ifstream in(bestand_, std::ios::binary);
-        std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        const auto nodig = static_cast<std::size_t>(seconden * kFrequentie) * kBytesPerFrame;
-        bytes.resize(std::min(bytes.size(), nodig));
-        std::vector<int16_t> samples(bytes.size() / 2);
-        std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
-        return samples;
+        return schijf_.Monsters(0, static_cast<std::uintmax_t>(seconden * kFrequentie) * kBytesPerFrame);
     }
 
 private:
@@ -133,7 +114,7 @@ private:
         }
     }
 
-    fs::path bestand_;
+    Schijfopname schijf_;
     std::string fout_;
     bool sdl_ = false;
     bool mixer_ = false;

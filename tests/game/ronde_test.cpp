@@ -214,7 +214,7 @@ TEST_F(RondeTest, ADropAfterTheCheckCountsButNeverScores) {
 
 TEST_F(RondeTest, ADropOutsideTheRoundChangesNothing) {
     ronde.Deel();
-    for (const auto [voorwerp, zak] : {std::pair{-1, 0}, {5, 0}, {0, -1}, {0, 3}})
+    for (const auto& [voorwerp, zak] : {std::pair{-1, 0}, {5, 0}, {0, -1}, {0, 3}})
         EXPECT_FALSE(ronde.LaatVallen(voorwerp, zak)) << voorwerp << " into " << zak;
     for (int z = 0; z < 3; ++z) EXPECT_EQ(ronde.zak(z).gevallen, 0);
     EXPECT_TRUE(speler.gespeeld.empty());

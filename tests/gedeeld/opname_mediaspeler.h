@@ -13,7 +13,7 @@ public:
         bestand = pad;
         oproepen.push_back("bestand " + pad);
     }
-    void ZetLid1030(std::int32_t keer) override { oproepen.push_back("1030 " + std::to_string(keer)); }
+    void ZetAantalKeer(std::int32_t keer) override { oproepen.push_back("keer " + std::to_string(keer)); }
     int Speeltoestand() const override { return vast.value_or(toestand); }
     void Start() override {
         oproepen.push_back("start");

@@ -2,7 +2,7 @@
 // A player that keeps every clip it is asked to play, so a test can see which drops sounded.
 #include <vector>
 
-#include "sound/geluid.h"
+#include "sound/clip.h"
 
 class OpnameSpeler final : public ClipSpeler {
 public:

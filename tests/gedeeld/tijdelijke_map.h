@@ -2,25 +2,33 @@
 // A folder of the test's own below the system's temporary folder, gone when the test ends.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#include <unistd.h>
-
 class TijdelijkeMap : public ::testing::Test {
 protected:
     TijdelijkeMap() {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        map = std::filesystem::temp_directory_path() /
-              ("kd-" + std::string(test ? test->name() : "test") + "-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(map);
-        std::filesystem::create_directories(map);
+        if (!map_.isValid()) ADD_FAILURE() << "no temporary folder: " << map_.errorString().toStdString();
     }
-    ~TijdelijkeMap() override { std::filesystem::remove_all(map); }
     void Schrijf(const std::filesystem::path& naam, const std::string& inhoud) {
         std::filesystem::create_directories((map / naam).parent_path());
         std::ofstream(map / naam, std::ios::binary) << inhoud;
     }
-    std::filesystem::path map;
+
+private:
+    // The test's name in the folder's name tells whose folder is left behind after a crash.
+    static QString Sjabloon() {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        QString naam = QString::fromUtf8(test ? test->name() : "test");
+        naam.replace(QLatin1Char('/'), QLatin1Char('-'));   // a case of a table of cases: "Naam/3"
+        return QDir::tempPath() + QStringLiteral("/kd-") + naam + QStringLiteral("-XXXXXX");
+    }
+    QTemporaryDir map_{Sjabloon()};
+
+protected:
+    std::filesystem::path map{QFile::encodeName(map_.path()).toStdString()};
 };

@@ -59,7 +59,7 @@ speel() {
   klacht && faal "the game complains about its files (above)"
   return 0
 }
-klacht() { grep -E 'krimbodravel:|missing|cannot be read|cannot play' "$fout"; }
+klacht() { grep -E 'krimbodravel[.:]|missing|cannot be read|cannot play' "$fout"; }
 stop() {
   kill "$spel" "$wachter" 2>/dev/null || true
   wait "$spel" "$wachter" 2>/dev/null || true

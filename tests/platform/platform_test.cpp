@@ -1,4 +1,4 @@
-// Guards the run time's services that the round leans on: counts written as text without a
+// Guards the services that the round leans on: counts written as text without a
 // leading blank and read back as the game always read them, and a clock-seeded random source
 // whose draws differ even when it is re-seeded many times within one millisecond.
 #include <gtest/gtest.h>

@@ -158,8 +158,12 @@ TEST_F(BeeldcacheTest, APictureThatCannotBeShownIsACrossedCardAndSaidOnce) {
         cache.Wis();   // as every new round does
     }
     const std::string fouten = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(std::count(fouten.begin(), fouten.end(), '\n'), 4) << "once a file: " << fouten;
-    for (const char* naam : {"weg.gif", "kapot.gif", "reus.gif", "leeg.gif"}) EXPECT_NE(fouten.find(naam), std::string::npos);
+    std::string verwacht;
+    // The giant's size stands only in its screen header, and it has no picture after it.
+    for (const auto& [naam, wat] : {std::pair{"weg.gif", "is missing"}, std::pair{"kapot.gif", "cannot be read"},
+                                    std::pair{"reus.gif", "cannot be read"}, std::pair{"leeg.gif", "cannot be read"}})
+        verwacht += "krimbodravel.beeld: the picture " + (map / naam).string() + " " + wat + "\n";
+    EXPECT_EQ(fouten, verwacht) << "once a file, saying what is wrong";
     // No path is no picture: nothing is drawn and nothing said.
     EXPECT_TRUE(cache.Geschaald(std::filesystem::path(), QSize(40, 20), 1.0).isNull());
 }

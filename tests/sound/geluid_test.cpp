@@ -7,23 +7,20 @@
 // follows start and stop.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
-#include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <numbers>
 #include <thread>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "sound/geluid.h"
 #include "sound/geluidsapparaat.h"
+#include "tests/gedeeld/schijfopname.h"
 #include "tests/gedeeld/tijdelijke_map.h"
 
 namespace fs = std::filesystem;
@@ -72,13 +69,21 @@ TEST_F(LeesGeluidTest, ClipHoldsExactlyTheFilesBytes) {
     }
 }
 
-TEST_F(LeesGeluidTest, UnreadableGivesTheEmptyClip) {
-    EXPECT_EQ(LeesGeluid(map, "ontbreekt.wav"), "");
-    EXPECT_EQ(LeesGeluid(map / "geen-map", "blip.wav"), "");
+// The line a parent reads about the sound file `pad`.
+std::string Regel(const fs::path& pad, const std::string& wat) {
+    return "krimbodravel.geluid: the sound " + pad.string() + " " + wat + "\n";
+}
+
+TEST_F(LeesGeluidTest, UnreadableGivesTheEmptyClipAndSaysWhy) {
     fs::create_directory(map / "Geluid" / "map.wav");
-    EXPECT_EQ(LeesGeluid(map, "map.wav"), "");
     SchrijfGeluid("leeg.wav", "");
-    EXPECT_EQ(LeesGeluid(map, "leeg.wav"), "");
+    struct Geval { fs::path programmaMap; const char* naam; const char* wat; };
+    for (const auto& g : {Geval{map, "ontbreekt.wav", "is missing"}, Geval{map / "geen-map", "blip.wav", "is missing"},
+                          Geval{map, "map.wav", "is not a plain file"}, Geval{map, "leeg.wav", "is empty"}}) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(LeesGeluid(g.programmaMap, g.naam), "") << g.naam;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), Regel(g.programmaMap / "Geluid" / g.naam, g.wat));
+    }
 }
 
 TEST_F(LeesGeluidTest, OnlyAPlainFileOfADropSoundsSizeIsRead) {
@@ -92,10 +97,10 @@ TEST_F(LeesGeluidTest, OnlyAPlainFileOfADropSoundsSizeIsRead) {
         EXPECT_EQ(LeesGeluid(map, "groot.wav"), "");
         EXPECT_EQ(LeesGeluid(map, "net.wav").size(), MaxClipBytes);
     }
-    const std::string fouten = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(std::count(fouten.begin(), fouten.end(), '\n'), 2) << "once a file: " << fouten;
-    EXPECT_NE(fouten.find("pijp.wav"), std::string::npos);
-    EXPECT_NE(fouten.find("groot.wav"), std::string::npos);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              Regel(map / "Geluid" / "pijp.wav", "is not a plain file") +
+                  Regel(map / "Geluid" / "groot.wav", "is far too large for a drop sound"))
+        << "once a file";
 }
 
 TEST_F(LeesGeluidTest, ReplacedFileIsReadAnew) {
@@ -111,9 +116,7 @@ double Seconden(std::chrono::steady_clock::duration d) {
 
 // Each test below runs in its own process, so each may pick its own audio driver.
 TEST(Geluidsapparaat, PlayingARealClipSoundsAndWaitsForItsEnd) {
-    const fs::path opname = fs::temp_directory_path() / ("kd-disk-" + std::to_string(::getpid()) + ".raw");
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", opname.c_str(), 1);
+    const Schijfopname opname("blip");
     {
         Geluidsapparaat apparaat;
         ASSERT_TRUE(apparaat.IsOpen());
@@ -123,15 +126,9 @@ TEST(Geluidsapparaat, PlayingARealClipSoundsAndWaitsForItsEnd) {
         EXPECT_GE(Seconden(std::chrono::steady_clock::now() - begin), 0.29);
         EXPECT_EQ(clip, SinusWav(300)) << "playing leaves the clip as it was";
     }
-    std::ifstream f(opname, std::ios::binary);
-    const std::string ruw{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-    fs::remove(opname);
-    ASSERT_GE(ruw.size(), 4u);
-    const auto* monsters = reinterpret_cast<const std::int16_t*>(ruw.data());
-    int luid = 0;
-    for (std::size_t i = 0; i < ruw.size() / 2; ++i)
-        if (std::abs(monsters[i]) > 3000) ++luid;
-    EXPECT_GT(luid, 1000) << "the recording holds the tone";
+    const auto monsters = opname.Monsters();
+    ASSERT_GE(monsters.size(), 2u);
+    EXPECT_GT(Luid(monsters, 3000), 1000) << "the recording holds the tone";
 }
 
 TEST(Geluidsapparaat, ALongSoundPutInPlaceOfTheBlipIsCutOff) {
@@ -182,23 +179,8 @@ TEST(Geluidsapparaat, WithoutADeviceTheGameRunsSilent) {
     EXPECT_EQ(muziek.Speeltoestand(), MediaSpeler::Gestopt);
 }
 
-// The loudness of 16-bit samples read from the disk driver's file, from byte `vanaf` on.
-int LuideMonsters(const fs::path& opname, std::size_t vanaf) {
-    std::ifstream f(opname, std::ios::binary);
-    const std::string ruw{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-    int luid = 0;
-    for (std::size_t i = vanaf & ~std::size_t{1}; i + 1 < ruw.size(); i += 2) {
-        std::int16_t s;
-        std::memcpy(&s, ruw.data() + i, 2);
-        if (std::abs(s) > 500) ++luid;
-    }
-    return luid;
-}
-
 TEST(Geluidsapparaat, AStartedTuneIsHeardAndStopSilencesIt) {
-    const fs::path opname = fs::temp_directory_path() / ("kd-muziek-" + std::to_string(::getpid()) + ".raw");
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", opname.c_str(), 1);
+    const Schijfopname opname("muziek");
     Geluidsapparaat apparaat;
     ASSERT_TRUE(apparaat.IsOpen());
     MediaSpeler& muziek = apparaat.Muziekspeler();
@@ -206,14 +188,13 @@ TEST(Geluidsapparaat, AStartedTuneIsHeardAndStopSilencesIt) {
     muziek.Start();
     EXPECT_EQ(muziek.Speeltoestand(), MediaSpeler::Speelt);
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    EXPECT_GT(LuideMonsters(opname, 0), 5000) << "the tune is heard";
+    EXPECT_GT(Luid(opname.Monsters(), 500), 5000) << "the tune is heard";
     muziek.Stop();
     EXPECT_EQ(muziek.Speeltoestand(), MediaSpeler::Gestopt);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));   // what the device still held
-    const auto naStop = fs::file_size(opname);
+    const auto naStop = opname.Grootte();
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    EXPECT_EQ(LuideMonsters(opname, naStop), 0) << "nothing is heard after stop";
-    fs::remove(opname);
+    EXPECT_EQ(Luid(opname.Monsters(naStop), 500), 0) << "nothing is heard after stop";
 }
 
 TEST(Geluidsapparaat, AMissingTuneLeavesTheMusicStoppedAndSaysWhich) {
@@ -227,7 +208,7 @@ TEST(Geluidsapparaat, AMissingTuneLeavesTheMusicStoppedAndSaysWhich) {
     muziek.Start();
     const std::string fouten = testing::internal::GetCapturedStderr();
     EXPECT_EQ(muziek.Speeltoestand(), MediaSpeler::Gestopt);
-    EXPECT_NE(fouten.find("/bestaat/niet/pipeswed.mid"), std::string::npos) << fouten;
+    EXPECT_EQ(fouten.rfind("krimbodravel.muziek: cannot play the tune \"/bestaat/niet/pipeswed.mid\": ", 0), 0u) << fouten;
     EXPECT_EQ(std::count(fouten.begin(), fouten.end(), '\n'), 1) << "said once: " << fouten;
 }
 

@@ -1,7 +1,8 @@
-// Guards the background music as the child meets it through the host and the module: the
-// start-up tune from the host's load, the toggle on the two play states only, "O.K." that
-// always ends with the chosen tune playing (tune 7 when nothing was chosen), and tune paths
-// built below the current directory exactly as their pieces come.
+// Guards the background music as the child meets it through the music icons and the tune
+// panel: the start-up tune from the host's load, the toggle on the two play states only,
+// "O.K." that always ends with the chosen tune playing (tune 7 when nothing was chosen), the
+// chosen tune played 20 times in a row, and tune paths built below the current directory
+// exactly as their pieces come.
 #include <gtest/gtest.h>
 
 #include "sound/muziek.h"
@@ -43,7 +44,7 @@ TEST_F(MuziekTest, OKPlaysTheChosenTuneWhetherTheMusicWasOnOrOff) {
         EXPECT_EQ(speler.Speeltoestand(), MediaSpeler::Speelt) << g.keuze;
         EXPECT_EQ(speler.gestart, Map + "/Geluid" + g.bestand) << g.keuze;
         EXPECT_EQ(speler.oproepen.back(), "start");
-        EXPECT_NE(std::find(speler.oproepen.begin(), speler.oproepen.end(), "1030 20"), speler.oproepen.end());
+        EXPECT_NE(std::find(speler.oproepen.begin(), speler.oproepen.end(), "keer 20"), speler.oproepen.end());
     }
 }
 
