@@ -1,7 +1,7 @@
 #pragma once
-// The background music: the hidden music host frmMuziek with its media player and the
-// number of the chosen tune, and the procedures of the module Muziek that drive it. The host
-// is never shown, so it needs no window.
+// The background music: the music host frmMuziek with its media player and the number of the
+// chosen tune, and what the game does with it: start the start-up tune, switch the music on and
+// off, play the tune the child chose. The host is never shown, so it needs no window.
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -51,7 +51,9 @@ private:
     std::string huidigeMap_;
 };
 
-// The module Muziek.
+// The start-up tune, repeating until it is stopped.
 void StartMuziek(frmMuziek& host);
+// On when it is off, off when it plays.
 void MuziekAanUit(frmMuziek& host);
+// The chosen tune, twenty times in a row.
 void SpeelKeuze(frmMuziek& host);
