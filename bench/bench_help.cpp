@@ -87,4 +87,4 @@ void TwintigHelpVensters(benchmark::State& state) {
 }
 BENCHMARK(TwintigHelpVensters)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}   // namespace

@@ -32,6 +32,6 @@ void OKTotNieuwDeuntje(benchmark::State& state) {
 }
 BENCHMARK(OKTotNieuwDeuntje)->Unit(benchmark::kMillisecond)->Iterations(14);
 
-}  // namespace
+}   // namespace
 
 BENCHMARK_MAIN();

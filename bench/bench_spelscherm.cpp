@@ -16,8 +16,8 @@
 #include "game/frmkrimbodravel.h"
 #include "game/indeling.h"
 #include "platform/linkopener.h"
-#include "sound/muziek.h"
 #include "platform/naamvraag.h"
+#include "sound/muziek.h"
 
 namespace {
 
@@ -55,7 +55,9 @@ private:
     QPixmap beeld_;
 };
 
-QSize Grootte(const benchmark::State& state) { return {static_cast<int>(state.range(0)), static_cast<int>(state.range(1))}; }
+QSize Grootte(const benchmark::State& state) {
+    return {static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
+}
 
 void VloerFrame(benchmark::State& state) {
     Vloer vloer(Grootte(state));
@@ -93,7 +95,8 @@ void LoslatenTotHertekend(benchmark::State& state) {
             scherm.repaint();
             volgende = 0;
         }
-        QTest::mousePress(&scherm, Qt::LeftButton, {}, s.Midden(indeling::Voorwerpen[static_cast<std::size_t>(volgende++)]));
+        QTest::mousePress(&scherm, Qt::LeftButton, {},
+                          s.Midden(indeling::Voorwerpen[static_cast<std::size_t>(volgende++)]));
         QTest::mouseMove(&scherm, zak);
         QApplication::processEvents();
         state.ResumeTiming();
@@ -109,12 +112,17 @@ double P95(const std::vector<double>& v) {
 }
 
 void Maten(benchmark::internal::Benchmark* b) {
-    b->Args({1920, 1080})->Args({3840, 2160})->Iterations(1)->Repetitions(300)->ComputeStatistics("p95", P95)
-        ->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+    b->Args({1920, 1080})
+        ->Args({3840, 2160})
+        ->Iterations(1)
+        ->Repetitions(300)
+        ->ComputeStatistics("p95", P95)
+        ->ReportAggregatesOnly(true)
+        ->Unit(benchmark::kMicrosecond);
 }
 
 BENCHMARK(VloerFrame)->Apply(Maten);
 BENCHMARK(SleepFrame)->Apply(Maten);
 BENCHMARK(LoslatenTotHertekend)->Apply(Maten);
 
-}  // namespace
+}   // namespace

@@ -27,7 +27,7 @@ QString Tekst(std::string_view s) { return QString::fromUtf8(s.data(), static_ca
 
 bool IsKies(int toets) { return toets == Qt::Key_Return || toets == Qt::Key_Enter || toets == Qt::Key_Space; }
 
-}  // namespace
+}   // namespace
 
 template <typename Actie>
 void frmKrimboDravel::MetHand(Actie actie) {
@@ -163,7 +163,8 @@ void frmKrimboDravel::ToonPlekken() {
         zakken[static_cast<std::size_t>(z)]->setAccessibleDescription(
             QString::fromStdString(AantalTekst(ronde_.zak(z).aantal)));
     // A picture that is gone takes its place out of the Tab order.
-    for (int i = 0; i < AantalVoorwerpen; ++i) plaatjes[static_cast<std::size_t>(i)]->setVisible(!ronde_.voorwerp(i).inZak);
+    for (int i = 0; i < AantalVoorwerpen; ++i)
+        plaatjes[static_cast<std::size_t>(i)]->setVisible(!ronde_.voorwerp(i).inZak);
 }
 
 void frmKrimboDravel::TitelTik() {

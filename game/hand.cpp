@@ -12,7 +12,7 @@ QPointF Hoek(int voorwerp) {
     return {static_cast<double>(r.x), static_cast<double>(r.y)};
 }
 
-}  // namespace
+}   // namespace
 
 std::optional<int> Hand::ZakOnder(QPointF punt) {
     for (int z = 0; z < AantalZakken; ++z)

@@ -53,7 +53,7 @@ private:
     Toestand toestand_ = Toestand::InRust;
     int voorwerp_ = 0;
     std::optional<int> opgelicht_;
-    QPointF greep_;    // where the picture was grasped, from its corner
-    QPointF wijzer_;   // where the pointer (or the middle of the lit bag) is
+    QPointF greep_;                // where the picture was grasped, from its corner
+    QPointF wijzer_;               // where the pointer (or the middle of the lit bag) is
     QPointF van_, naar_, terug_;   // the glide back, and where the copy is on it
 };

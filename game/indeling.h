@@ -8,6 +8,8 @@
 #include "platform/twips.h"
 
 namespace indeling {
+// The tables keep their columns.
+// clang-format off
 
 // The part of the design that the screen scales to fit the window: the play area with its
 // frame lines and the tops of the bags.
@@ -90,4 +92,5 @@ inline constexpr std::array<TwipRect, 7> MuziekOpties{{{120, 360, 1935, 345},
 inline constexpr TwipRect MuziekOk{720, 3000, 855, 375};
 inline constexpr double MuziekOptiePunten = 12;   // the options and "O.K.", MS Sans Serif
 
-}  // namespace indeling
+// clang-format on
+}   // namespace indeling

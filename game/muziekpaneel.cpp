@@ -6,8 +6,8 @@
 #include <QRadioButton>
 #include <algorithm>
 
-#include "platform/focusring.h"
 #include "game/indeling.h"
+#include "platform/focusring.h"
 #include "platform/maximaalscherm.h"
 #include "sound/muziek.h"
 
@@ -19,7 +19,8 @@ MuziekPaneel::MuziekPaneel(frmMuziek& muziek, QWidget* ouder) : QWidget(ouder), 
     for (std::size_t i = 0; i < opties.size(); ++i) {
         QString opschrift;
         for (const Deuntje& d : Deuntjes)
-            if (d.optie == static_cast<int>(i)) opschrift = QString::fromUtf8(d.opschrift.data(), static_cast<qsizetype>(d.opschrift.size()));
+            if (d.optie == static_cast<int>(i))
+                opschrift = QString::fromUtf8(d.opschrift.data(), static_cast<qsizetype>(d.opschrift.size()));
         opties[i] = new QRadioButton(opschrift, this);
         opties[i]->installEventFilter(this);
         connect(opties[i], &QRadioButton::clicked, this, [this, i] { Kies(static_cast<int>(i)); });
@@ -63,11 +64,13 @@ void MuziekPaneel::Plaats(const Viewport& vp) {
     for (std::size_t i = 0; i < opties.size(); ++i) {
         opties[i]->setGeometry(binnen(MuziekOpties[i]));
         opties[i]->setFont(letter);
-        opties[i]->setStyleSheet(QStringLiteral(
-            "QRadioButton { background-color: #ffffc0; color: black; spacing: %1px; padding: 0px; }"
-            "QRadioButton::indicator { width: %2px; height: %2px; }"
-            // The option with the focus stands out as a dark band, plain on the pale panel.
-            "QRadioButton:focus { background-color: #1a1a1a; color: #ffd400; }").arg(std::max(2, bolletje / 3)).arg(bolletje));
+        opties[i]->setStyleSheet(
+            QStringLiteral("QRadioButton { background-color: #ffffc0; color: black; spacing: %1px; padding: 0px; }"
+                           "QRadioButton::indicator { width: %2px; height: %2px; }"
+                           // The option with the focus stands out as a dark band, plain on the pale panel.
+                           "QRadioButton:focus { background-color: #1a1a1a; color: #ffd400; }")
+                .arg(std::max(2, bolletje / 3))
+                .arg(bolletje));
     }
     ok->setGeometry(binnen(MuziekOk));
     ring_->ZetDikte(vp.Pixels(3));
@@ -78,7 +81,9 @@ void MuziekPaneel::Plaats(const Viewport& vp) {
 bool MuziekPaneel::eventFilter(QObject* optie, QEvent* e) {
     if (e->type() != QEvent::KeyPress) return false;
     const int toets = static_cast<QKeyEvent*>(e)->key();
-    const int stap = toets == Qt::Key_Down || toets == Qt::Key_Right ? 1 : toets == Qt::Key_Up || toets == Qt::Key_Left ? -1 : 0;
+    const int stap = toets == Qt::Key_Down || toets == Qt::Key_Right ? 1
+                     : toets == Qt::Key_Up || toets == Qt::Key_Left  ? -1
+                                                                     : 0;
     if (stap == 0) return false;
     // An arrow key chooses the next tune, as a click on it would, even when none was chosen yet.
     const auto hier = std::find(opties.begin(), opties.end(), optie) - opties.begin();

@@ -4,10 +4,10 @@
 
 namespace {
 
-constexpr std::array<const char*, 8> SoortBestanden{"boom.gif", "appel.gif", "cd.gif",   "huis.gif",
+constexpr std::array<const char*, 8> SoortBestanden{"boom.gif", "appel.gif", "cd.gif",    "huis.gif",
                                                     "boek.gif", "zon.gif",   "bloem.gif", "auto.gif"};
 
-}  // namespace
+}   // namespace
 
 Ronde::Ronde(Toevalsbron& toeval, ClipSpeler& speler, BlipLezer leesBlip)
     : toeval_(toeval), speler_(speler), leesBlip_(std::move(leesBlip)), soortenReeks_(toeval) {}
@@ -75,7 +75,8 @@ void Ronde::Controleer() {
     for (Zak& zak : zakken_) {
         zak.kruisjes = 0;
         for (Vakje& vakje : zak.vakjes)
-            if (vakje.voorwerp) vakje.oordeel = voorwerp(*vakje.voorwerp).aantal == zak.aantal ? Oordeel::Goed : Oordeel::Fout;
+            if (vakje.voorwerp)
+                vakje.oordeel = voorwerp(*vakje.voorwerp).aantal == zak.aantal ? Oordeel::Goed : Oordeel::Fout;
     }
 }
 

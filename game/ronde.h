@@ -88,8 +88,8 @@ private:
 };
 
 // What the screen shows of the round.
-std::string AantalTekst(int aantal);            // "1 stuk", "7 stuks"
-std::string BeeldNaam(const Voorwerp& v);       // "7bloem.gif", in Beeld
-std::string ZakBeeldNaam(int zak);              // bag 1 shows zak3.gif, bag 3 zak1.gif
-std::string Turf(const Zak& zak);               // "XX" for two crosses
-bool Zichtbaar(const Vakje& vakje);               // a right picture shows after the check
+std::string AantalTekst(int aantal);        // "1 stuk", "7 stuks"
+std::string BeeldNaam(const Voorwerp& v);   // "7bloem.gif", in Beeld
+std::string ZakBeeldNaam(int zak);          // bag 1 shows zak3.gif, bag 3 zak1.gif
+std::string Turf(const Zak& zak);           // "XX" for two crosses
+bool Zichtbaar(const Vakje& vakje);         // a right picture shows after the check

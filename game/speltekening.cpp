@@ -12,8 +12,22 @@ using namespace indeling;
 
 namespace {
 
-enum class Deel { IcoonPaneel, Opdracht, ScoreKop, MaxScore, Score, ScoreOp, ZakBeeld, LijnOnder, LijnRechts,
-                  ZakLabel, Voorwerp, Vakje, Licht, Turf };
+enum class Deel {
+    IcoonPaneel,
+    Opdracht,
+    ScoreKop,
+    MaxScore,
+    Score,
+    ScoreOp,
+    ZakBeeld,
+    LijnOnder,
+    LijnRechts,
+    ZakLabel,
+    Voorwerp,
+    Vakje,
+    Licht,
+    Turf
+};
 
 struct Stap {
     Deel deel;
@@ -25,16 +39,14 @@ struct Stap {
 // tallies over them; the vakjes of a bag overlap by a pixel, each under the one above it; a lit
 // bag shines over its pictures and under its tally.
 constexpr auto Tekenvolgorde = std::to_array<Stap>({
-    {Deel::IcoonPaneel},      {Deel::Opdracht},         {Deel::ScoreKop},         {Deel::MaxScore},
-    {Deel::Score},            {Deel::ScoreOp},          {Deel::ZakBeeld, 0},      {Deel::LijnOnder},
-    {Deel::LijnRechts},       {Deel::ZakBeeld, 1},      {Deel::ZakBeeld, 2},      {Deel::ZakLabel, 0},
-    {Deel::ZakLabel, 1},      {Deel::ZakLabel, 2},      {Deel::Voorwerp, 0, 1},   {Deel::Voorwerp, 0, 2},
-    {Deel::Voorwerp, 0, 3},   {Deel::Voorwerp, 0, 4},   {Deel::Vakje, 0, 3},       {Deel::Vakje, 0, 2},
-    {Deel::Vakje, 0, 1},       {Deel::Vakje, 0, 0},       {Deel::Voorwerp, 0, 0},   {Deel::Licht, 0},
-    {Deel::Vakje, 0, 4},       {Deel::Vakje, 1, 4},       {Deel::Vakje, 1, 3},       {Deel::Vakje, 1, 2},
-    {Deel::Vakje, 1, 1},       {Deel::Vakje, 1, 0},       {Deel::Vakje, 2, 4},       {Deel::Vakje, 2, 3},
-    {Deel::Vakje, 2, 2},       {Deel::Vakje, 2, 1},       {Deel::Vakje, 2, 0},       {Deel::Licht, 1},
-    {Deel::Licht, 2},         {Deel::Turf, 0},          {Deel::Turf, 1},          {Deel::Turf, 2},
+    {Deel::IcoonPaneel},    {Deel::Opdracht},       {Deel::ScoreKop},       {Deel::MaxScore},    {Deel::Score},
+    {Deel::ScoreOp},        {Deel::ZakBeeld, 0},    {Deel::LijnOnder},      {Deel::LijnRechts},  {Deel::ZakBeeld, 1},
+    {Deel::ZakBeeld, 2},    {Deel::ZakLabel, 0},    {Deel::ZakLabel, 1},    {Deel::ZakLabel, 2}, {Deel::Voorwerp, 0, 1},
+    {Deel::Voorwerp, 0, 2}, {Deel::Voorwerp, 0, 3}, {Deel::Voorwerp, 0, 4}, {Deel::Vakje, 0, 3}, {Deel::Vakje, 0, 2},
+    {Deel::Vakje, 0, 1},    {Deel::Vakje, 0, 0},    {Deel::Voorwerp, 0, 0}, {Deel::Licht, 0},    {Deel::Vakje, 0, 4},
+    {Deel::Vakje, 1, 4},    {Deel::Vakje, 1, 3},    {Deel::Vakje, 1, 2},    {Deel::Vakje, 1, 1}, {Deel::Vakje, 1, 0},
+    {Deel::Vakje, 2, 4},    {Deel::Vakje, 2, 3},    {Deel::Vakje, 2, 2},    {Deel::Vakje, 2, 1}, {Deel::Vakje, 2, 0},
+    {Deel::Licht, 1},       {Deel::Licht, 2},       {Deel::Turf, 0},        {Deel::Turf, 1},     {Deel::Turf, 2},
 });
 
 QString Tekst(const std::string& s) { return QString::fromStdString(s); }
@@ -79,14 +91,30 @@ struct Tekenaar {
             case Deel::Opdracht:
                 TekenLabel(p, vp, Opdracht, QStringLiteral("Sleep de voorwerpen tot in de juiste zak."));
                 break;
-            case Deel::ScoreKop: ScoreLabel(ScoreKop, QStringLiteral("JE SCORE IS")); break;
-            case Deel::MaxScore: ScoreLabel(MaxScore, QStringLiteral("10")); break;
-            case Deel::Score: ScoreLabel(Score, QString::number(ronde.score())); break;
-            case Deel::ScoreOp: ScoreLabel(ScoreOp, QStringLiteral("op")); break;
-            case Deel::ZakBeeld: Beeld(ZakBeeldNaam(stap.zak), ZakBeelden[z]); break;
-            case Deel::LijnOnder: Lijn(LijnOnder); break;
-            case Deel::LijnRechts: Lijn(LijnRechts); break;
-            case Deel::ZakLabel: TekenLabel(p, vp, ZakLabels[z], Tekst(AantalTekst(ronde.zak(stap.zak).aantal))); break;
+            case Deel::ScoreKop:
+                ScoreLabel(ScoreKop, QStringLiteral("JE SCORE IS"));
+                break;
+            case Deel::MaxScore:
+                ScoreLabel(MaxScore, QStringLiteral("10"));
+                break;
+            case Deel::Score:
+                ScoreLabel(Score, QString::number(ronde.score()));
+                break;
+            case Deel::ScoreOp:
+                ScoreLabel(ScoreOp, QStringLiteral("op"));
+                break;
+            case Deel::ZakBeeld:
+                Beeld(ZakBeeldNaam(stap.zak), ZakBeelden[z]);
+                break;
+            case Deel::LijnOnder:
+                Lijn(LijnOnder);
+                break;
+            case Deel::LijnRechts:
+                Lijn(LijnRechts);
+                break;
+            case Deel::ZakLabel:
+                TekenLabel(p, vp, ZakLabels[z], Tekst(AantalTekst(ronde.zak(stap.zak).aantal)));
+                break;
             case Deel::Voorwerp:
                 if (const Voorwerp& v = ronde.voorwerp(stap.nummer); !v.inZak)
                     Beeld(BeeldNaam(v), Voorwerpen[static_cast<std::size_t>(stap.nummer)]);
@@ -96,13 +124,17 @@ struct Tekenaar {
                     vakje.voorwerp && Zichtbaar(vakje))
                     Beeld(BeeldNaam(ronde.voorwerp(*vakje.voorwerp)), VakjeVlak(stap.zak, stap.nummer));
                 break;
-            case Deel::Licht: Licht(stap.zak); break;
-            case Deel::Turf: TekenLabel(p, vp, Turven[z], Tekst(Turf(ronde.zak(stap.zak)))); break;
+            case Deel::Licht:
+                Licht(stap.zak);
+                break;
+            case Deel::Turf:
+                TekenLabel(p, vp, Turven[z], Tekst(Turf(ronde.zak(stap.zak))));
+                break;
         }
     }
 };
 
-}  // namespace
+}   // namespace
 
 void TekenRonde(QPainter& p, const Viewport& vp, Beeldcache& beelden, const std::filesystem::path& beeldMap,
                 const Ronde& ronde, const Hand& hand) {

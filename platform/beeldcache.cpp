@@ -61,7 +61,7 @@ QPixmap Plaatsvervanger(QSize pixels, qreal dpr) {
     return kaart;
 }
 
-}  // namespace
+}   // namespace
 
 const QPixmap& Beeldcache::Geschaald(const std::filesystem::path& pad, QSize plek, qreal dpr) {
     const QSize pixels = plek * dpr;

@@ -7,7 +7,8 @@
 std::optional<QByteArray> LeesBestand(const std::filesystem::path& pad, std::uintmax_t max) {
     if (pad.native().rfind(":/", 0) == 0) {
         QFile ingebouwd(QString::fromStdString(pad.native()));
-        if (!ingebouwd.open(QIODevice::ReadOnly) || static_cast<std::uintmax_t>(ingebouwd.size()) > max) return std::nullopt;
+        if (!ingebouwd.open(QIODevice::ReadOnly) || static_cast<std::uintmax_t>(ingebouwd.size()) > max)
+            return std::nullopt;
         return ingebouwd.readAll();
     }
     Gelezen gelezen = LeesBytes(pad, max);

@@ -10,7 +10,7 @@
 namespace {
 // The ring stands just clear of what it surrounds.
 constexpr double Speling = 1.5;
-}  // namespace
+}   // namespace
 
 FocusRing::FocusRing(QWidget* scherm) : QObject(scherm), scherm_(scherm) {}
 

@@ -9,15 +9,21 @@ namespace {
 int Vlaggen(const LabelOntwerp& label) {
     int v = Qt::AlignTop | Qt::TextExpandTabs;
     switch (label.uitlijning) {
-        case Uitlijning::Links: v |= Qt::AlignLeft; break;
-        case Uitlijning::Midden: v |= Qt::AlignHCenter; break;
-        case Uitlijning::Rechts: v |= Qt::AlignRight; break;
+        case Uitlijning::Links:
+            v |= Qt::AlignLeft;
+            break;
+        case Uitlijning::Midden:
+            v |= Qt::AlignHCenter;
+            break;
+        case Uitlijning::Rechts:
+            v |= Qt::AlignRight;
+            break;
     }
     if (label.maat == Maat::Terugloop) v |= Qt::TextWordWrap;
     return v;
 }
 
-}  // namespace
+}   // namespace
 
 QRectF LabelVlak(const Viewport& vp, const LabelOntwerp& label, const QString& tekst) {
     const QRectF box = vp.NaarPixels(label.plaats);
@@ -26,9 +32,12 @@ QRectF LabelVlak(const Viewport& vp, const LabelOntwerp& label, const QString& t
     const double breedte = maten.horizontalAdvance(tekst);
     const double hoogte = std::max(box.height(), maten.height());
     switch (label.uitlijning) {
-        case Uitlijning::Links: return {box.left(), box.top(), std::max(box.width(), breedte), hoogte};
-        case Uitlijning::Rechts: return {box.right() - breedte, box.top(), breedte, hoogte};
-        case Uitlijning::Midden: break;
+        case Uitlijning::Links:
+            return {box.left(), box.top(), std::max(box.width(), breedte), hoogte};
+        case Uitlijning::Rechts:
+            return {box.right() - breedte, box.top(), breedte, hoogte};
+        case Uitlijning::Midden:
+            break;
     }
     return {box.center().x() - breedte / 2, box.top(), breedte, hoogte};
 }

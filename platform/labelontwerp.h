@@ -11,8 +11,8 @@ class QPainter;
 enum class Uitlijning { Links, Midden, Rechts };
 
 enum class Maat {
-    Terugloop,    // wraps at blanks within its width; what does not fit below is cut off
-    NaarTekst,    // grows to its text on one line: a left label to the right, a centred one both ways
+    Terugloop,   // wraps at blanks within its width; what does not fit below is cut off
+    NaarTekst,   // grows to its text on one line: a left label to the right, a centred one both ways
 };
 
 struct LabelOntwerp {

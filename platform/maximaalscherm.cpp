@@ -17,15 +17,16 @@ MaximaalScherm::MaximaalScherm(const QString& naam, const TwipRect& ontwerp, QWi
     viewport_ = Viewport::Passend(size(), ontwerp_);
 }
 
-QPushButton* MaximaalScherm::MaakKnop(const QString& tekst, const char* kleur, const char* ingedrukt,
-                                      QWidget* ouder) {
+QPushButton* MaximaalScherm::MaakKnop(const QString& tekst, const char* kleur, const char* ingedrukt, QWidget* ouder) {
     auto* knop = new QPushButton(tekst, ouder);
     knop->setAutoDefault(true);   // Enter presses the button that has the focus
-    knop->setStyleSheet(QStringLiteral(
-        "QPushButton { background-color: %1; color: black; border: 2px solid #5a5a5a;"
-        " border-radius: 6px; border-bottom-width: 4px; border-right-width: 3px; }"
-        "QPushButton:pressed { background-color: %2; border-bottom-width: 2px; border-right-width: 2px; }"
-        "QPushButton:focus { border-color: #000080; }").arg(QLatin1String(kleur), QLatin1String(ingedrukt)));
+    knop->setStyleSheet(
+        QStringLiteral(
+            "QPushButton { background-color: %1; color: black; border: 2px solid #5a5a5a;"
+            " border-radius: 6px; border-bottom-width: 4px; border-right-width: 3px; }"
+            "QPushButton:pressed { background-color: %2; border-bottom-width: 2px; border-right-width: 2px; }"
+            "QPushButton:focus { border-color: #000080; }")
+            .arg(QLatin1String(kleur), QLatin1String(ingedrukt)));
     return knop;
 }
 

@@ -9,7 +9,7 @@ QAccessibleInterface* PlekToegang(const QString&, QObject* object) {
     return nullptr;
 }
 
-}  // namespace
+}   // namespace
 
 Plek::Plek(const QString& naam, QAccessible::Role rol, Qt::FocusPolicy focus, QWidget* ouder)
     : QWidget(ouder), rol_(rol) {

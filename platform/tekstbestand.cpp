@@ -1,7 +1,7 @@
 #include "platform/tekstbestand.h"
 
-#include "platform/bestand.h"
 #include <QStringDecoder>
+#include "platform/bestand.h"
 
 QString VanWindows1252(QByteArrayView bytes) {
     QStringDecoder windows("windows-1252", QStringDecoder::Flag::Stateless);

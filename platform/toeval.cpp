@@ -10,7 +10,7 @@ std::uint64_t Meng(std::uint64_t& x) {
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
 }
-}  // namespace
+}   // namespace
 
 KlokToeval::KlokToeval() { HerzaaiUitKlok(); }
 

@@ -26,9 +26,7 @@ public:
 
     double K() const { return k_; }
     QPointF NaarPixels(double x, double y) const { return oorsprong_ + QPointF(x, y) * k_; }
-    QRectF NaarPixels(const TwipRect& r) const {
-        return QRectF(NaarPixels(r.x, r.y), QSizeF(r.b * k_, r.h * k_));
-    }
+    QRectF NaarPixels(const TwipRect& r) const { return QRectF(NaarPixels(r.x, r.y), QSizeF(r.b * k_, r.h * k_)); }
     QPointF NaarTwips(QPointF p) const { return (p - oorsprong_) / k_; }
     // A length of n design pixels (15 twips each), never thinner than one real pixel.
     double Pixels(double n) const;

@@ -85,12 +85,11 @@ std::int32_t RandomGetallen::GetalInBereik(std::int32_t onder, std::int32_t bove
     std::uint64_t x;
     if (Stand != std::floor(Stand)) {
         // Only the first step after seeding has a fraction; halves go to the even side.
-        const double stap = std::nearbyint(static_cast<double>(Vermenigvuldiger) * Stand +
-                                           static_cast<double>(Increment));
+        const double stap =
+            std::nearbyint(static_cast<double>(Vermenigvuldiger) * Stand + static_cast<double>(Increment));
         x = static_cast<std::uint64_t>(stap) % static_cast<std::uint64_t>(m);
     } else {
-        const Breed volgende = Breed{static_cast<std::uint64_t>(Vermenigvuldiger)} *
-                                   static_cast<std::uint64_t>(Stand) +
+        const Breed volgende = Breed{static_cast<std::uint64_t>(Vermenigvuldiger)} * static_cast<std::uint64_t>(Stand) +
                                static_cast<std::uint64_t>(Increment);
         x = static_cast<std::uint64_t>(volgende % static_cast<std::uint64_t>(m));
     }

@@ -4,6 +4,8 @@
 #include "platform/labelontwerp.h"
 
 namespace einde {
+// The tables keep their columns.
+// clang-format off
 
 inline constexpr TwipRect Ontwerp{0, 0, 15630, 10905};
 inline constexpr TwipRect imgEinde{3600, 120, 4800, 6000};
@@ -19,4 +21,5 @@ inline constexpr VasteTekst Groet{{{4080, 6720, 4815, 1455}, 15.75, true, false,
                                   "Vond je het de moeite waard ?                  Fijn zo !                "
                                   "Bedankt voor je moeite en ...          tot een volgende keer !"};
 
-}  // namespace einde
+// clang-format on
+}   // namespace einde

@@ -9,8 +9,8 @@
 #include <QStylePainter>
 
 #include "platform/focusring.h"
-#include "screens/gebruik_indeling.h"
 #include "platform/linkopener.h"
+#include "screens/gebruik_indeling.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ protected:
     }
 };
 
-}  // namespace
+}   // namespace
 
 frmGebruik::frmGebruik(const std::filesystem::path& programmaMap, LinkOpener& links)
     : MaximaalScherm(QStringLiteral("frmGebruik"), gebruik::Ontwerp),

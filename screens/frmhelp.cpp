@@ -8,13 +8,12 @@
 
 #include "platform/focusring.h"
 #include "platform/meldingen.h"
-#include "screens/help_indeling.h"
 #include "platform/twips.h"
+#include "screens/help_indeling.h"
 
 frmHelp::frmHelp(std::filesystem::path programmaMap, QWidget* boven)
     // A small tool window with a title but no buttons on it: "Sluiten" closes it.
-    : QWidget(boven, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      programmaMap_(std::move(programmaMap)) {
+    : QWidget(boven, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), programmaMap_(std::move(programmaMap)) {
     setObjectName(QStringLiteral("frmHelp"));
     setWindowTitle(QString::fromUtf8(helpscherm::Caption));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -47,7 +46,8 @@ void frmHelp::Form_Load() {
     const auto regels = help::LeesHelp(programmaMap_);
     if (!regels)
         qCWarning(MeldingTekst).noquote().nospace()
-            << "the help text " << QFile::decodeName((programmaMap_ / "Data" / "Help.txt").c_str()) << " cannot be read";
+            << "the help text " << QFile::decodeName((programmaMap_ / "Data" / "Help.txt").c_str())
+            << " cannot be read";
     rol_.Laad(regels.value_or(QStringList()));
     // A window that a child cannot close would be a trap: without text "Sluiten" shows at once.
     leesbaar_ = rol_.AantalRegels() > 0;

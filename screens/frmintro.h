@@ -30,7 +30,7 @@ protected:
     void closeEvent(QCloseEvent*) override;
 
 private:
-    bool om_ = false;     // the wait is over and has been told
+    bool om_ = false;   // the wait is over and has been told
     bool vast_ = false;
     bool getoond_ = false;
 };

@@ -3,6 +3,8 @@
 #include "platform/labelontwerp.h"
 
 namespace gebruik {
+// The tables keep their columns.
+// clang-format off
 
 inline constexpr const char* Caption = "   QUORIX - Uw partner in educatieve software";
 inline constexpr TwipRect Ontwerp{0, 0, 16020, 10110};
@@ -26,4 +28,5 @@ inline constexpr VasteTekst lblGebruik{{{360, 2760, 4455, 495}, 14.25, true, tru
 
 inline constexpr const char* Onderwerp = "?subject=Een bedenking, een vraagje, ... voor QUORIX.";
 
-}  // namespace gebruik
+// clang-format on
+}   // namespace gebruik

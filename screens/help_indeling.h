@@ -5,6 +5,8 @@
 #include "platform/twips.h"
 
 namespace helpscherm {
+// The tables keep their columns.
+// clang-format off
 
 inline constexpr const char* Caption = "   UITLEG  BIJ  KRIMBO  DRAVEL";
 inline constexpr TwipRect Venster{0, 0, 8415, 4920};   // the client area
@@ -13,4 +15,5 @@ inline constexpr TwipRect picEinde{0, 0, 8415, 4215};
 inline constexpr TwipRect cmdEinde{3720, 4320, 1215, 495};
 inline constexpr std::uint32_t Achtergrond = 0xE0E0E0;
 
-}  // namespace helpscherm
+// clang-format on
+}   // namespace helpscherm

@@ -26,7 +26,7 @@ std::optional<QStringList> LeesHelp(const std::filesystem::path& programmaMap) {
 namespace {
 // Nearest whole number, halves to even.
 int Rond(double x) { return static_cast<int>(std::nearbyint(x)); }
-}  // namespace
+}   // namespace
 
 std::uint32_t KleurVan(int y) {
     if (y >= 245) return 0xFFFFFF;
@@ -54,8 +54,10 @@ void Helprol::Laad(QStringList regels) {
 
 std::vector<Regelplek> Helprol::Zichtbaar(int lettergrootte) const {
     // Only the lines whose box meets the picture: y + lettergrootte > 0 and y < Hoogte.
-    const int eerste = std::max(1, static_cast<int>(std::floor(double(-lettergrootte - Verschuiving) / Regelafstand)) + 1);
-    const int laatste = std::min(AantalRegels(), static_cast<int>(std::ceil(double(Hoogte - Verschuiving) / Regelafstand)));
+    const int eerste =
+        std::max(1, static_cast<int>(std::floor(double(-lettergrootte - Verschuiving) / Regelafstand)) + 1);
+    const int laatste =
+        std::min(AantalRegels(), static_cast<int>(std::ceil(double(Hoogte - Verschuiving) / Regelafstand)));
     std::vector<Regelplek> plekken;
     for (int i = eerste; i <= laatste; ++i) {
         const int y = Top(i);
@@ -66,4 +68,4 @@ std::vector<Regelplek> Helprol::Zichtbaar(int lettergrootte) const {
 
 bool Helprol::EindeRonde() const { return AantalRegels() > 0 && Top(AantalRegels()) < LaatsteTop; }
 
-}  // namespace help
+}   // namespace help

@@ -15,7 +15,7 @@ inline constexpr int Breedte = 561, Hoogte = 281;   // the picture, in pixels (8
 inline constexpr int Letterpunten = 12;             // its font, Arial bold
 inline constexpr int Regelafstand = Letterpunten + 6;
 inline constexpr int MaxRegels = 3000;
-inline constexpr int LaatsteTop = -25;              // a pass ends once the last line is above this
+inline constexpr int LaatsteTop = -25;   // a pass ends once the last line is above this
 
 // The help text's lines: a line ends at CR, CR LF or LF; at most 3000, later lines dropped.
 QStringList SplitsRegels(const QString& tekst);
@@ -30,8 +30,8 @@ std::uint32_t KleurVan(int y);
 std::vector<std::pair<int, int>> Verloop(int hoogteTwips);
 
 struct Regelplek {
-    int i;               // line number, from 1
-    int y;               // top, in pixels
+    int i;   // line number, from 1
+    int y;   // top, in pixels
     std::uint32_t kleur;
 };
 
@@ -54,4 +54,4 @@ private:
     QStringList regels_;
 };
 
-}  // namespace help
+}   // namespace help

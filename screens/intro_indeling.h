@@ -8,6 +8,8 @@
 #include "platform/labelontwerp.h"
 
 namespace intro {
+// The tables keep their columns.
+// clang-format off
 
 inline constexpr int Breedte = 6690, Hoogte = 5145;
 inline constexpr TwipRect FrameIntro{240, 120, 6120, 4770};
@@ -35,4 +37,5 @@ inline constexpr const char* NaamVraag =
 inline constexpr const char* NaamTitel = "JE NAAM IS ...";
 inline constexpr const char* GeenNaam = "vriendje";
 
-}  // namespace intro
+// clang-format on
+}   // namespace intro

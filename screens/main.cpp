@@ -8,14 +8,14 @@
 #endif
 
 #include "platform/diensten.h"
-#include "screens/frmintro.h"
-#include "sound/geluidsapparaat.h"
 #include "platform/linkopener.h"
 #include "platform/naamvraag.h"
-#include "screens/programma.h"
 #include "platform/programmamap.h"
 #include "platform/toeval.h"
+#include "screens/frmintro.h"
+#include "screens/programma.h"
 #include "screens/vensterwacht.h"
+#include "sound/geluidsapparaat.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ void BijHetStarten(QtMsgType soort, const QMessageLogContext& plek, const QStrin
         std::fprintf(stderr, "%s\n", qPrintable(tekst));
 }
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char* argv[]) {
 #ifdef __GLIBC__
@@ -54,8 +54,9 @@ int main(int argc, char* argv[]) {
     DialoogNaamVraag naamVraag;
     BureaubladLinkOpener links;
     std::error_code fout;
-    const Diensten diensten{ProgrammaMap(), std::filesystem::current_path(fout), toeval, geluid.Speler(),
-                            geluid.Muziekspeler(), naamVraag, links};
+    const Diensten diensten{
+        ProgrammaMap(), std::filesystem::current_path(fout), toeval, geluid.Speler(), geluid.Muziekspeler(), naamVraag,
+        links};
     Programma programma(diensten);
     // A window destroyed from outside: when none is left, the run ends as at its end.
     Vensterwacht wacht([&programma] { programma.Beeindig(); });

@@ -2,10 +2,10 @@
 
 #include <QCoreApplication>
 
-#include "screens/frmeinde.h"
-#include "screens/frmintro.h"
 #include "game/frmkrimbodravel.h"
 #include "platform/naamvraag.h"
+#include "screens/frmeinde.h"
+#include "screens/frmintro.h"
 #include "screens/intro_indeling.h"
 #include "sound/mediaspeler.h"
 
@@ -38,8 +38,8 @@ void Programma::Opstarten() {
     frmKrimboDravel* spel = ToonSpel();
     // The intro stays under the prompt until the name is in.
     if (intro_) intro_->Vasthouden(true);
-    const std::optional<QString> antwoord = diensten.naamVraag.Vraag(spel, QString::fromUtf8(intro::NaamVraag),
-                                                                     QString::fromUtf8(intro::NaamTitel));
+    const std::optional<QString> antwoord =
+        diensten.naamVraag.Vraag(spel, QString::fromUtf8(intro::NaamVraag), QString::fromUtf8(intro::NaamTitel));
     Naam = antwoord && !antwoord->isEmpty() ? *antwoord : QString::fromUtf8(intro::GeenNaam);
     if (intro_) {
         intro_->Vasthouden(false);

@@ -2,18 +2,18 @@
 // One run of the game, from the intro to the thanks: the services, the player's name, the
 // hidden music host and the screens that are open. It opens the screens as the run goes and
 // listens to them: the intro's wait starts the game, the thanks ends it.
+#include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QList>
 #include <QString>
 #include <optional>
 
+#include "game/frmkrimbodravel.h"
 #include "platform/diensten.h"
 #include "screens/frmeinde.h"
 #include "screens/frmgebruik.h"
 #include "screens/frmhelp.h"
 #include "screens/frmintro.h"
-#include "game/frmkrimbodravel.h"
 #include "sound/muziek.h"
 
 class Programma : public QObject {

@@ -1,9 +1,9 @@
 #include "screens/vensterwacht.h"
 
+#include <xcb/xproto.h>
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
-#include <xcb/xproto.h>
 
 bool Vensterwacht::nativeEventFilter(const QByteArray& soort, void* bericht, qintptr*) {
     if (soort != "xcb_generic_event_t" || !bericht) return false;

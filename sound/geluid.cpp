@@ -15,17 +15,26 @@ void Meld(const std::filesystem::path& pad, const char* wat) {
         qCWarning(MeldingGeluid).noquote().nospace() << "the sound " << QFile::decodeName(pad.c_str()) << ' ' << wat;
 }
 
-}  // namespace
+}   // namespace
 
 Geluidsclip LeesGeluid(const std::filesystem::path& programmaMap, const std::string& naam) {
     const auto pad = programmaMap / "Geluid" / naam;
     Gelezen gelezen = LeesBytes(pad, MaxClipBytes);
     switch (gelezen.fout) {
-        case Leesfout::Geen: break;
-        case Leesfout::Ontbreekt: Meld(pad, "is missing"); return {};
-        case Leesfout::GeenBestand: Meld(pad, "is not a plain file"); return {};
-        case Leesfout::TeGroot: Meld(pad, "is far too large for a drop sound"); return {};
-        case Leesfout::Onleesbaar: Meld(pad, "cannot be read"); return {};
+        case Leesfout::Geen:
+            break;
+        case Leesfout::Ontbreekt:
+            Meld(pad, "is missing");
+            return {};
+        case Leesfout::GeenBestand:
+            Meld(pad, "is not a plain file");
+            return {};
+        case Leesfout::TeGroot:
+            Meld(pad, "is far too large for a drop sound");
+            return {};
+        case Leesfout::Onleesbaar:
+            Meld(pad, "cannot be read");
+            return {};
     }
     if (gelezen.bytes.empty()) Meld(pad, "is empty");
     return std::move(gelezen.bytes);

@@ -81,7 +81,7 @@ private:
     std::set<std::string> gemeld_;
 };
 
-}  // namespace
+}   // namespace
 
 Geluidsapparaat::Geluidsapparaat() = default;
 

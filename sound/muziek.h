@@ -11,9 +11,9 @@
 #include "sound/mediaspeler.h"
 
 struct Deuntje {
-    std::string_view bestand;   // below Geluid, with its leading separator
-    int optie;                  // the option of the tune panel that chooses it; -1: none
-    std::string_view opschrift; // that option's caption
+    std::string_view bestand;     // below Geluid, with its leading separator
+    int optie;                    // the option of the tune panel that chooses it; -1: none
+    std::string_view opschrift;   // that option's caption
 };
 
 // Tunes 1 to 8, at index 0 to 7. Number 8 is the start-up tune and has no option.

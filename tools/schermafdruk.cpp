@@ -4,9 +4,9 @@
 // -slepen.png, -nagekeken.png and -muziek.png (a fresh round, a picture dragged over a bag,
 // the check with three objects in their right bags and one in a wrong bag, the tune panel
 // open with the music off; at the first two sizes also -toets-focus.png and -toets-optillen.png,
-// the keyboard focus on a picture and that picture lifted by the keyboard over bag 2); help.png, a help window halfway through its first pass;
-// gebruik-<b>x<h>.png, the usage agreement; and einde-<b>x<h>.png, the thanks to a child
-// called Tijl (also at 3840 x 2160).
+// the keyboard focus on a picture and that picture lifted by the keyboard over bag 2); help.png, a help window halfway
+// through its first pass; gebruik-<b>x<h>.png, the usage agreement; and einde-<b>x<h>.png, the thanks to a child called
+// Tijl (also at 3840 x 2160).
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -16,20 +16,20 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include "game/frmkrimbodravel.h"
+#include "game/gereedschap.h"
+#include "game/indeling.h"
+#include "game/muziekpaneel.h"
+#include "game/pictogram.h"
+#include "platform/linkopener.h"
+#include "platform/naamvraag.h"
+#include "platform/programmamap.h"
+#include "platform/toeval.h"
 #include "screens/frmeinde.h"
 #include "screens/frmgebruik.h"
 #include "screens/frmhelp.h"
 #include "screens/frmintro.h"
-#include "game/frmkrimbodravel.h"
-#include "game/gereedschap.h"
-#include "game/indeling.h"
-#include "platform/linkopener.h"
-#include "game/muziekpaneel.h"
-#include "game/pictogram.h"
-#include "platform/naamvraag.h"
 #include "screens/programma.h"
-#include "platform/programmamap.h"
-#include "platform/toeval.h"
 
 namespace {
 
@@ -42,7 +42,8 @@ void Muis(QWidget& scherm, QEvent::Type soort, QPointF plek) {
 // A picture dragged onto a bag (1..3) as a child's hand does it.
 void Sleep(frmKrimboDravel& scherm, int object, int zak) {
     const Viewport& vp = scherm.viewport();
-    Muis(scherm, QEvent::MouseButtonPress, vp.NaarPixels(indeling::Voorwerpen[static_cast<std::size_t>(object)]).center());
+    Muis(scherm, QEvent::MouseButtonPress,
+         vp.NaarPixels(indeling::Voorwerpen[static_cast<std::size_t>(object)]).center());
     const QPointF naar = vp.NaarPixels(indeling::Valvlakken[static_cast<std::size_t>(zak - 1)]).center();
     Muis(scherm, QEvent::MouseMove, naar);
     Muis(scherm, QEvent::MouseButtonRelease, naar);
@@ -68,7 +69,7 @@ void Wacht(int ms) {
     wacht.exec();
 }
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -146,7 +147,8 @@ int main(int argc, char* argv[]) {
         gebruik.resize(grootte);
         gebruik.show();
         QApplication::processEvents();
-        gebruik.grab().save(uit.filePath(QStringLiteral("gebruik-%1x%2.png").arg(grootte.width()).arg(grootte.height())));
+        gebruik.grab().save(
+            uit.filePath(QStringLiteral("gebruik-%1x%2.png").arg(grootte.width()).arg(grootte.height())));
     }
 
     for (const QSize grootte : {QSize(808, 584), QSize(1920, 1080), QSize(3840, 2160)}) {

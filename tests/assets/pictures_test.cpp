@@ -11,9 +11,9 @@
 
 #include <gtest/gtest.h>
 
-#include "screens/einde_indeling.h"
 #include "game/indeling.h"
 #include "platform/twips.h"
+#include "screens/einde_indeling.h"
 
 #include <algorithm>
 #include <cctype>
@@ -32,19 +32,16 @@ constexpr int S = 2;
 
 const char* const kKinds[] = {"boom", "appel", "cd", "huis", "boek", "zon", "bloem", "auto"};
 
-QImage loadImage(const QString& relative)
-{
+QImage loadImage(const QString& relative) {
     return QImage(kAssets + QLatin1Char('/') + relative).convertToFormat(QImage::Format_ARGB32);
 }
 
-QString objectFile(const std::string& kind, int count)
-{
+QString objectFile(const std::string& kind, int count) {
     return QStringLiteral("Beeld/%1%2.gif").arg(count).arg(QString::fromStdString(kind));
 }
 
 // Bounding boxes of the separate opaque shapes; pixels touching at a corner belong together.
-std::vector<QRect> opaqueRegions(const QImage& image)
-{
+std::vector<QRect> opaqueRegions(const QImage& image) {
     const int w = image.width();
     const int h = image.height();
     std::vector<char> seen(static_cast<size_t>(w) * h, 0);
@@ -53,8 +50,7 @@ std::vector<QRect> opaqueRegions(const QImage& image)
     std::vector<QPoint> stack;
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            if (seen[static_cast<size_t>(y) * w + x] || !opaque(x, y))
-                continue;
+            if (seen[static_cast<size_t>(y) * w + x] || !opaque(x, y)) continue;
             QRect box(x, y, 1, 1);
             seen[static_cast<size_t>(y) * w + x] = 1;
             stack.push_back({x, y});
@@ -66,8 +62,7 @@ std::vector<QRect> opaqueRegions(const QImage& image)
                     for (int dx = -1; dx <= 1; ++dx) {
                         const int nx = p.x() + dx;
                         const int ny = p.y() + dy;
-                        if (nx < 0 || ny < 0 || nx >= w || ny >= h)
-                            continue;
+                        if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
                         char& s = seen[static_cast<size_t>(ny) * w + nx];
                         if (!s && opaque(nx, ny)) {
                             s = 1;
@@ -83,15 +78,13 @@ std::vector<QRect> opaqueRegions(const QImage& image)
 }
 
 // Copies grouped into rows, top row first, each row from left to right.
-std::vector<std::vector<QRect>> rowsOf(std::vector<QRect> regions)
-{
+std::vector<std::vector<QRect>> rowsOf(std::vector<QRect> regions) {
     std::sort(regions.begin(), regions.end(), [](const QRect& a, const QRect& b) {
         return a.top() != b.top() ? a.top() < b.top() : a.left() < b.left();
     });
     std::vector<std::vector<QRect>> rows;
     for (const QRect& r : regions) {
-        if (rows.empty() || r.top() > rows.back().front().bottom())
-            rows.emplace_back();
+        if (rows.empty() || r.top() > rows.back().front().bottom()) rows.emplace_back();
         rows.back().push_back(r);
     }
     for (auto& row : rows)
@@ -99,19 +92,16 @@ std::vector<std::vector<QRect>> rowsOf(std::vector<QRect> regions)
     return rows;
 }
 
-double channel(int c)
-{
+double channel(int c) {
     const double v = c / 255.0;
     return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
 }
 
-double luminance(QRgb c)
-{
+double luminance(QRgb c) {
     return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
 }
 
-double contrast(QRgb a, QRgb b)
-{
+double contrast(QRgb a, QRgb b) {
     const double la = luminance(a);
     const double lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
@@ -126,12 +116,10 @@ struct GifCase {
     int height;
 };
 
-std::vector<GifCase> allGifs()
-{
+std::vector<GifCase> allGifs() {
     std::vector<GifCase> cases;
     for (const char* kind : kKinds)
-        for (int n = 1; n <= 10; ++n)
-            cases.push_back({std::to_string(n) + kind, 386 * S, 178 * S});
+        for (int n = 1; n <= 10; ++n) cases.push_back({std::to_string(n) + kind, 386 * S, 178 * S});
     cases.push_back({"zak1", 402 * S, 994 * S});
     cases.push_back({"zak2", 402 * S, 994 * S});
     cases.push_back({"zak3", 386 * S, 978 * S});
@@ -143,8 +131,7 @@ void PrintTo(const GifCase& c, std::ostream* os) { *os << c.name << ".gif"; }
 
 class GifFile : public ::testing::TestWithParam<GifCase> {};
 
-TEST_P(GifFile, LoadsAtItsSizeOnATransparentBackground)
-{
+TEST_P(GifFile, LoadsAtItsSizeOnATransparentBackground) {
     const GifCase& c = GetParam();
     const QString path = kAssets + QStringLiteral("/Beeld/") + QString::fromStdString(c.name) + ".gif";
     ASSERT_TRUE(QFileInfo::exists(path)) << path.toStdString();
@@ -154,7 +141,8 @@ TEST_P(GifFile, LoadsAtItsSizeOnATransparentBackground)
     EXPECT_EQ(image.height(), c.height);
     for (const QPoint corner : {QPoint(0, 0), QPoint(image.width() - 1, 0), QPoint(0, image.height() - 1),
                                 QPoint(image.width() - 1, image.height() - 1)})
-        EXPECT_EQ(qAlpha(image.pixel(corner)), 0) << "corner " << corner.x() << "," << corner.y() << " is not see-through";
+        EXPECT_EQ(qAlpha(image.pixel(corner)), 0)
+            << "corner " << corner.x() << "," << corner.y() << " is not see-through";
 }
 
 INSTANTIATE_TEST_SUITE_P(Beeld, GifFile, ::testing::ValuesIn(allGifs()),
@@ -169,12 +157,10 @@ struct ObjectCase {
     int count;
 };
 
-std::vector<ObjectCase> allObjects()
-{
+std::vector<ObjectCase> allObjects() {
     std::vector<ObjectCase> cases;
     for (const char* kind : kKinds)
-        for (int n = 1; n <= 10; ++n)
-            cases.push_back({kind, n});
+        for (int n = 1; n <= 10; ++n) cases.push_back({kind, n});
     return cases;
 }
 
@@ -182,8 +168,7 @@ void PrintTo(const ObjectCase& c, std::ostream* os) { *os << c.count << c.kind <
 
 class ObjectPicture : public ::testing::TestWithParam<ObjectCase> {};
 
-TEST_P(ObjectPicture, ShowsItsCountAsSeparateCopiesOnATenFrame)
-{
+TEST_P(ObjectPicture, ShowsItsCountAsSeparateCopiesOnATenFrame) {
     const ObjectCase& c = GetParam();
     const QImage image = loadImage(objectFile(c.kind, c.count));
     ASSERT_FALSE(image.isNull());
@@ -194,7 +179,7 @@ TEST_P(ObjectPicture, ShowsItsCountAsSeparateCopiesOnATenFrame)
     ASSERT_EQ(rows.size(), c.count > 5 ? 2u : 1u);
     EXPECT_EQ(static_cast<int>(rows[0].size()), std::min(c.count, 5));
 
-    const int minGap = 6 * S; // three pixels on a 1920 x 1080 screen, so the copies are easy to tell apart
+    const int minGap = 6 * S;   // three pixels on a 1920 x 1080 screen, so the copies are easy to tell apart
     for (const auto& row : rows)
         for (size_t i = 1; i < row.size(); ++i)
             EXPECT_GE(row[i].left() - row[i - 1].right() - 1, minGap) << "copies " << i << " and " << i + 1;
@@ -210,31 +195,29 @@ TEST_P(ObjectPicture, ShowsItsCountAsSeparateCopiesOnATenFrame)
     if (rows.size() == 2) {
         EXPECT_GE(rows[1].front().top() - rows[0].front().bottom() - 1, minGap) << "rows too close";
         for (size_t i = 0; i < rows[1].size(); ++i)
-            EXPECT_LE(std::abs(rows[1][i].left() - rows[0][i].left()), S) << "copy " << i + 6 << " is not under copy " << i + 1;
+            EXPECT_LE(std::abs(rows[1][i].left() - rows[0][i].left()), S)
+                << "copy " << i + 6 << " is not under copy " << i + 1;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Beeld, ObjectPicture, ::testing::ValuesIn(allObjects()), [](const auto& info) {
-    return std::to_string(info.param.count) + info.param.kind;
-});
+INSTANTIATE_TEST_SUITE_P(Beeld, ObjectPicture, ::testing::ValuesIn(allObjects()),
+                         [](const auto& info) { return std::to_string(info.param.count) + info.param.kind; });
 
 // A child compares the pictures of one kind: every copy is drawn at the same size.
 class ObjectKind : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(ObjectKind, EveryCopyHasTheSameSizeInAllTenPictures)
-{
+TEST_P(ObjectKind, EveryCopyHasTheSameSizeInAllTenPictures) {
     std::vector<QSize> sizes;
     for (int n = 1; n <= 10; ++n) {
         const QImage image = loadImage(objectFile(GetParam(), n));
         ASSERT_FALSE(image.isNull()) << n;
-        for (const QRect& r : opaqueRegions(image))
-            sizes.push_back(r.size());
+        for (const QRect& r : opaqueRegions(image)) sizes.push_back(r.size());
     }
     ASSERT_EQ(sizes.size(), 55u);
-    const auto [minW, maxW] = std::minmax_element(sizes.begin(), sizes.end(),
-                                                  [](QSize a, QSize b) { return a.width() < b.width(); });
-    const auto [minH, maxH] = std::minmax_element(sizes.begin(), sizes.end(),
-                                                  [](QSize a, QSize b) { return a.height() < b.height(); });
+    const auto [minW, maxW] =
+        std::minmax_element(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
+    const auto [minH, maxH] =
+        std::minmax_element(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.height() < b.height(); });
     EXPECT_LE(maxW->width() - minW->width(), S);
     EXPECT_LE(maxH->height() - minH->height(), S);
     // Big enough to recognise when ten are squeezed into a bag's slot.
@@ -242,7 +225,8 @@ TEST_P(ObjectKind, EveryCopyHasTheSameSizeInAllTenPictures)
     EXPECT_GE(minH->height(), 40 * S);
 }
 
-INSTANTIATE_TEST_SUITE_P(Beeld, ObjectKind, ::testing::ValuesIn(std::vector<std::string>(std::begin(kKinds), std::end(kKinds))),
+INSTANTIATE_TEST_SUITE_P(Beeld, ObjectKind,
+                         ::testing::ValuesIn(std::vector<std::string>(std::begin(kKinds), std::end(kKinds))),
                          [](const auto& info) { return info.param; });
 
 // ---------------------------------------------------------------------------------------
@@ -270,8 +254,7 @@ struct BagArea {
     QRect rect;
 };
 
-std::vector<BagArea> allBagAreas()
-{
+std::vector<BagArea> allBagAreas() {
     std::vector<BagArea> cases;
     for (const BagLayout& l : kBagLayouts) {
         const auto gif = [](QRect r) { return QRect(r.topLeft() * S, r.size() * S); };
@@ -288,8 +271,7 @@ void PrintTo(const BagArea& c, std::ostream* os) { *os << c.bag << ".gif " << c.
 
 class BagBody : public ::testing::TestWithParam<BagArea> {};
 
-TEST_P(BagBody, IsPlainOpaqueAndDarkEnoughForYellowAndRedText)
-{
+TEST_P(BagBody, IsPlainOpaqueAndDarkEnoughForYellowAndRedText) {
     const BagArea& c = GetParam();
     const QImage image = loadImage("Beeld/" + QString::fromStdString(c.bag) + ".gif");
     ASSERT_FALSE(image.isNull());
@@ -297,7 +279,7 @@ TEST_P(BagBody, IsPlainOpaqueAndDarkEnoughForYellowAndRedText)
     const QRgb yellow = qRgb(255, 255, 0);
     const QRgb red = qRgb(255, 0, 0);
     const QRgb body = image.pixel(c.rect.center());
-    const int seam = image.height() - 4 * S; // the bag stands on its bottom seam
+    const int seam = image.height() - 4 * S;   // the bag stands on its bottom seam
     int bad = 0;
     int patterned = 0;
     for (int y = c.rect.top(); y <= c.rect.bottom(); ++y) {
@@ -322,8 +304,7 @@ void PrintTo(const BagLayout& c, std::ostream* os) { *os << c.bag << ".gif"; }
 
 class BagTop : public ::testing::TestWithParam<BagLayout> {};
 
-TEST_P(BagTop, LetsTheInstructionLineShowThrough)
-{
+TEST_P(BagTop, LetsTheInstructionLineShowThrough) {
     const BagLayout& c = GetParam();
     const QImage image = loadImage(QStringLiteral("Beeld/%1.gif").arg(QLatin1String(c.bag)));
     ASSERT_FALSE(image.isNull());
@@ -337,13 +318,11 @@ TEST_P(BagTop, LetsTheInstructionLineShowThrough)
     EXPECT_EQ(seen, 0) << "pixels drawn in the top " << clearRows << " rows";
 }
 
-INSTANTIATE_TEST_SUITE_P(Beeld, BagTop, ::testing::ValuesIn(kBagLayouts), [](const auto& info) {
-    return std::string(info.param.bag);
-});
+INSTANTIATE_TEST_SUITE_P(Beeld, BagTop, ::testing::ValuesIn(kBagLayouts),
+                         [](const auto& info) { return std::string(info.param.bag); });
 
 // The three bags must not look alike: their body colours differ clearly.
-TEST(Bags, HaveClearlyDifferentColours)
-{
+TEST(Bags, HaveClearlyDifferentColours) {
     std::vector<QColor> bodies;
     for (const char* bag : {"zak3", "zak2", "zak1"}) {
         const QImage image = loadImage(QStringLiteral("Beeld/%1.gif").arg(QLatin1String(bag)));
@@ -368,8 +347,7 @@ struct Vak {
     TwipRect ontwerp;
 };
 
-std::vector<Vak> allePlekken()
-{
+std::vector<Vak> allePlekken() {
     std::vector<Vak> vakken;
     // Every picture of things has the same size (see above), and so has every picture box.
     for (size_t i = 0; i < indeling::Voorwerpen.size(); ++i)
@@ -385,8 +363,7 @@ void PrintTo(const Vak& c, std::ostream* os) { *os << c.wat; }
 
 class OnABigScreen : public ::testing::TestWithParam<Vak> {};
 
-TEST_P(OnABigScreen, IsOnlyScaledDown)
-{
+TEST_P(OnABigScreen, IsOnlyScaledDown) {
     const Vak& c = GetParam();
     const QImage image = loadImage("Beeld/" + QString::fromStdString(c.gif) + ".gif");
     ASSERT_FALSE(image.isNull());
@@ -407,9 +384,9 @@ struct UiCase {
     int height;
 };
 
-std::vector<UiCase> allUiImages()
-{
-    std::vector<UiCase> cases = {{"logo.png", 720, 408}, {"krimbodravel.png", 256, 256}, {"krimbodravel-48.png", 48, 48}};
+std::vector<UiCase> allUiImages() {
+    std::vector<UiCase> cases = {
+        {"logo.png", 720, 408}, {"krimbodravel.png", 256, 256}, {"krimbodravel-48.png", 48, 48}};
     for (const char* icon : {"info", "muziek", "muziek2", "help", "sluiten"}) {
         cases.push_back({std::string(icon) + ".png", 42, 42});
         cases.push_back({std::string(icon) + "@2x.png", 84, 84});
@@ -421,16 +398,14 @@ void PrintTo(const UiCase& c, std::ostream* os) { *os << c.file; }
 
 class UiImage : public ::testing::TestWithParam<UiCase> {};
 
-TEST_P(UiImage, LoadsAtItsSize)
-{
+TEST_P(UiImage, LoadsAtItsSize) {
     const UiCase& c = GetParam();
     const QString file = QString::fromStdString(c.file);
     const QImage image = loadImage("ui/" + file);
     ASSERT_FALSE(image.isNull()) << "does not load";
     EXPECT_EQ(image.width(), c.width);
     EXPECT_EQ(image.height(), c.height);
-    if (c.file.find("krimbodravel") == 0 || c.file == "logo.png")
-        return;
+    if (c.file.find("krimbodravel") == 0 || c.file == "logo.png") return;
     // A tool icon is a raised button: lit top-left edge, shadowed bottom-right edge.
     const QRgb lit = image.pixel(1, 1);
     const QRgb shade = image.pixel(image.width() - 1, image.height() - 1);
@@ -440,12 +415,12 @@ TEST_P(UiImage, LoadsAtItsSize)
 
 INSTANTIATE_TEST_SUITE_P(Ui, UiImage, ::testing::ValuesIn(allUiImages()), [](const auto& info) {
     std::string name = info.param.file;
-    std::replace_if(name.begin(), name.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
+    std::replace_if(
+        name.begin(), name.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
     return name;
 });
 
-TEST(UiResources, TheWindowIconHasAnSvg)
-{
+TEST(UiResources, TheWindowIconHasAnSvg) {
     QFile svg(kAssets + QStringLiteral("/ui/krimbodravel.svg"));
     ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
     const QByteArray text = svg.readAll();
@@ -453,4 +428,4 @@ TEST(UiResources, TheWindowIconHasAnSvg)
     EXPECT_TRUE(text.contains("viewBox=\"0 0 256 256\""));
 }
 
-} // namespace
+}   // namespace

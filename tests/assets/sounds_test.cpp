@@ -31,11 +31,11 @@ constexpr const char* kSoundFont = Klankbank;
 // The game's mixer settings.
 constexpr int kFrequentie = 44100;
 constexpr int kKanalen = 2;
-constexpr int kBytesPerFrame = kKanalen * 2;  // 16-bit samples
+constexpr int kBytesPerFrame = kKanalen * 2;   // 16-bit samples
 
 struct Meting {
-    double rmsDb = -200;  // loudness, dB relative to full scale
-    int piek = 0;         // largest absolute sample
+    double rmsDb = -200;   // loudness, dB relative to full scale
+    int piek = 0;          // largest absolute sample
 };
 
 Meting Meet(const std::vector<int16_t>& samples) {
@@ -210,4 +210,4 @@ TEST(Blip, IsAShortSoftCleanWav) {
     EXPECT_GT(gehoord.rmsDb, -45.0);
 }
 
-}  // namespace
+}   // namespace

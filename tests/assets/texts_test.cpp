@@ -37,8 +37,8 @@ std::string LeesBytes(const fs::path& pad) {
 
 struct Tekst {
     std::string bytes;
-    QString tekst;               // decoded
-    std::vector<QString> regels;  // without their CR LF
+    QString tekst;                 // decoded
+    std::vector<QString> regels;   // without their CR LF
 };
 
 // Reads a Windows-1252 text with CR LF line ends; every fault is a test failure.
@@ -122,11 +122,11 @@ TEST(Help, ExplainsTheGameAndEveryButton) {
     const Tekst t = LeesTekst("Help.txt");
     // What the child does and sees, in the words the screen uses.
     const std::array<const char16_t*, 12> woorden = {
-        u"10 stuks", u"Juist ?",   u"Nog eens",          u"2 punten", u"10 op 10",
-        u"Over QUORIX", u"MUZIEK", u"ACHTERGRONDMUZIEK", u"O.K.",     u"HELP",
-        u"Sluiten",  u"AFSLUITEN",
+        u"10 stuks", u"Juist ?",           u"Nog eens", u"2 punten", u"10 op 10", u"Over QUORIX",
+        u"MUZIEK",   u"ACHTERGRONDMUZIEK", u"O.K.",     u"HELP",     u"Sluiten",  u"AFSLUITEN",
     };
-    for (const char16_t* w : woorden) EXPECT_TRUE(Bevat(t, QString::fromUtf16(w))) << QString::fromUtf16(w).toStdString();
+    for (const char16_t* w : woorden)
+        EXPECT_TRUE(Bevat(t, QString::fromUtf16(w))) << QString::fromUtf16(w).toStdString();
     EXPECT_EQ(t.regels.back(), QStringLiteral("Veel plezier !"));
 }
 
@@ -165,8 +165,7 @@ TEST(Overeenkomst, CoversWhatAnAgreementMust) {
         {u"aanvaardt", "use means acceptance"},
         {u"Belgisch recht", "governing law"},
     }};
-    for (const auto& o : onderwerpen)
-        EXPECT_TRUE(Bevat(t, QString::fromUtf16(o.woord))) << o.waarom;
+    for (const auto& o : onderwerpen) EXPECT_TRUE(Bevat(t, QString::fromUtf16(o.woord))) << o.waarom;
     EXPECT_FALSE(t.tekst.contains(QStringLiteral("Nederlands recht"))) << "one governing law only";
 }
 
@@ -196,4 +195,4 @@ TEST(Instellingen, HoldsTheMakersContactOnExampleAddresses) {
     EXPECT_EQ(ini.allKeys().size(), 3);
 }
 
-}  // namespace
+}   // namespace

@@ -4,8 +4,8 @@
 // loudspeaker switches the music off, the tune panel opens and closes with "O.K.", a help
 // window opens and, after its first pass, closes with "Sluiten", the agreement hides the
 // game and its button (Alt+A) brings it back, the close icon brings the thanks with the
-// child's name, and the program ends by itself about 3.5 seconds later with status 0. The program runs from a folder of its own whose help text is one line, so that a
-// pass takes half a minute.
+// child's name, and the program ends by itself about 3.5 seconds later with status 0. The program runs from a folder of
+// its own whose help text is one line, so that a pass takes half a minute.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -23,12 +23,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "screens/einde_indeling.h"
-#include "screens/help_indeling.h"
 #include "game/indeling.h"
-#include "tests/gedeeld/pixels.h"
 #include "platform/maximaalscherm.h"
 #include "platform/twips.h"
+#include "screens/einde_indeling.h"
+#include "screens/help_indeling.h"
+#include "tests/gedeeld/pixels.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -76,8 +76,8 @@ private:
 std::optional<std::string> StartScherm(std::optional<Proces>& x) {
     int pijp[2];
     if (pipe(pijp) != 0) return std::nullopt;
-    x.emplace(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(pijp[1]), "-screen", "0",
-                                       "1280x1024x24", "-nolisten", "tcp"});
+    x.emplace(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(pijp[1]), "-screen", "0", "1280x1024x24",
+                                       "-nolisten", "tcp"});
     close(pijp[1]);
     std::string nummer;
     char teken;
@@ -194,7 +194,8 @@ std::optional<std::string> VensterMetNaam(const std::string& naam, std::chrono::
 // Types `naam` into the name prompt and presses Enter, as a child does.
 bool BeantwoordNaam(const std::string& naam) {
     const auto vraag = VensterMetNaam("JE NAAM IS", 30s);
-    return vraag && Voer("xdotool windowactivate --sync " + *vraag + " type --delay 30 " + naam) && Voer("xdotool key Return");
+    return vraag && Voer("xdotool windowactivate --sync " + *vraag + " type --delay 30 " + naam) &&
+           Voer("xdotool key Return");
 }
 
 TEST(EchtScherm, EenHeleRunVanIntroTotBedankt) {
@@ -232,11 +233,14 @@ TEST(EchtScherm, EenHeleRunVanIntroTotBedankt) {
     ASSERT_TRUE(BeantwoordNaam("Tijl")) << "the name prompt did not appear";
     EXPECT_TRUE(Wacht([] { return Voer("xdotool search --onlyvisible --name 'JE NAAM IS'") ? false : true; }, 10s))
         << "the prompt closes";
-    EXPECT_TRUE(Wacht([] {
-        for (const Venster& v : Vensters())
-            if (v.b > 300 && v.b < 600) return false;
-        return true;
-    }, 10s)) << "the intro closes";
+    EXPECT_TRUE(Wacht(
+        [] {
+            for (const Venster& v : Vensters())
+                if (v.b > 300 && v.b < 600) return false;
+            return true;
+        },
+        10s))
+        << "the intro closes";
 
     // The game screen, maximised.
     const auto spelVenster = GrootVenster();
@@ -256,15 +260,18 @@ TEST(EchtScherm, EenHeleRunVanIntroTotBedankt) {
 
     // One drop, with the mouse.
     const QPoint van = object.center();
-    ASSERT_TRUE(Voer("xdotool mousemove --window " + id + " " + std::to_string(van.x()) + " " + std::to_string(van.y()) +
-                     " sleep 0.2 mousedown 1 sleep 0.2 mousemove --window " + id + " " + std::to_string((van.x() + zak.x()) / 2) + " " +
-                     std::to_string((van.y() + zak.y()) / 2) + " sleep 0.2 mousemove --window " + id + " " + std::to_string(zak.x()) +
-                     " " + std::to_string(zak.y()) + " sleep 0.2 mouseup 1"));
+    ASSERT_TRUE(Voer("xdotool mousemove --window " + id + " " + std::to_string(van.x()) + " " +
+                     std::to_string(van.y()) + " sleep 0.2 mousedown 1 sleep 0.2 mousemove --window " + id + " " +
+                     std::to_string((van.x() + zak.x()) / 2) + " " + std::to_string((van.y() + zak.y()) / 2) +
+                     " sleep 0.2 mousemove --window " + id + " " + std::to_string(zak.x()) + " " +
+                     std::to_string(zak.y()) + " sleep 0.2 mouseup 1"));
     QImage na;
-    Wacht([&] {
-        na = Foto(id, foto);
-        return !na.isNull() && TellingAnders(na, object, grijs) == 0;
-    }, 10s);
+    Wacht(
+        [&] {
+            na = Foto(id, foto);
+            return !na.isNull() && TellingAnders(na, object, grijs) == 0;
+        },
+        10s);
     EXPECT_EQ(TellingAnders(na, object, grijs), 0) << "the picture left its place; screen: " << foto;
     EXPECT_GT(Telling(na, turf, rood), 20) << "the bag's tally shows an X; screen: " << foto;
 
@@ -273,12 +280,16 @@ TEST(EchtScherm, EenHeleRunVanIntroTotBedankt) {
     const QRect object2 = vp.NaarPixels(indeling::Voorwerpen[1]).toRect();
     const QRect turf2 = vp.NaarPixels(indeling::Turven[1].plaats).toRect();
     EXPECT_EQ(Telling(na, turf2, rood), 0);
-    ASSERT_TRUE(Voer("xdotool windowactivate --sync " + id + " sleep 0.3 key Down sleep 0.3 key Return sleep 0.8 key Right"
+    ASSERT_TRUE(Voer("xdotool windowactivate --sync " + id +
+                     " sleep 0.3 key Down sleep 0.3 key Return sleep 0.8 key Right"
                      " sleep 0.3 key Return"));
-    EXPECT_TRUE(Wacht([&] {
-        na = Foto(id, foto);
-        return !na.isNull() && TellingAnders(na, object2, grijs) == 0 && Telling(na, turf2, rood) > 20;
-    }, 10s)) << "the second picture went into bag 2 by the keyboard; screen: " << foto;
+    EXPECT_TRUE(Wacht(
+        [&] {
+            na = Foto(id, foto);
+            return !na.isNull() && TellingAnders(na, object2, grijs) == 0 && Telling(na, turf2, rood) > 20;
+        },
+        10s))
+        << "the second picture went into bag 2 by the keyboard; screen: " << foto;
 
     // The loudspeaker: struck through in red once the music is off.
     const QRect luidspreker = vp.NaarPixels(indeling::Iconen[1]).toRect();
@@ -286,27 +297,38 @@ TEST(EchtScherm, EenHeleRunVanIntroTotBedankt) {
     EXPECT_EQ(Telling(na, luidspreker, streep), 0) << "the music plays at first";
     ASSERT_TRUE(Voer(Klik(id, luidspreker.center())));
     QImage uit;
-    EXPECT_TRUE(Wacht([&] {
-        uit = Foto(id, foto);
-        return !uit.isNull() && Telling(uit, luidspreker, streep) > 10;
-    }, 10s)) << "the loudspeaker shows the music is off; screen: " << foto;
+    EXPECT_TRUE(Wacht(
+        [&] {
+            uit = Foto(id, foto);
+            return !uit.isNull() && Telling(uit, luidspreker, streep) > 10;
+        },
+        10s))
+        << "the loudspeaker shows the music is off; screen: " << foto;
 
     // The tune panel: opens pale yellow, "O.K." closes it.
     const QRect paneel = vp.NaarPixels(indeling::MuziekVlak).toRect();
     const QColor bleekgeel = Kleur(indeling::BleekGeel);
     ASSERT_TRUE(Voer(Klik(id, vp.NaarPixels(indeling::Iconen[2]).center().toPoint())));
-    EXPECT_TRUE(Wacht([&] {
-        const QImage open = Foto(id, foto);
-        return !open.isNull() && Telling(open, paneel, bleekgeel) > paneel.width() * paneel.height() / 3;
-    }, 10s)) << "the tune panel opens; screen: " << foto;
+    EXPECT_TRUE(Wacht(
+        [&] {
+            const QImage open = Foto(id, foto);
+            return !open.isNull() && Telling(open, paneel, bleekgeel) > paneel.width() * paneel.height() / 3;
+        },
+        10s))
+        << "the tune panel opens; screen: " << foto;
     const TwipRect ok = indeling::MuziekOk;
-    ASSERT_TRUE(Voer(Klik(id, vp.NaarPixels(TwipRect{indeling::MuziekVlak.x + ok.x, indeling::MuziekVlak.y + ok.y, ok.b, ok.h})
-                                  .center().toPoint())));
+    ASSERT_TRUE(
+        Voer(Klik(id, vp.NaarPixels(TwipRect{indeling::MuziekVlak.x + ok.x, indeling::MuziekVlak.y + ok.y, ok.b, ok.h})
+                          .center()
+                          .toPoint())));
     QImage dicht;
-    EXPECT_TRUE(Wacht([&] {
-        dicht = Foto(id, foto);
-        return !dicht.isNull() && Telling(dicht, paneel, bleekgeel) < 10;
-    }, 10s)) << "O.K. closes the panel; screen: " << foto;
+    EXPECT_TRUE(Wacht(
+        [&] {
+            dicht = Foto(id, foto);
+            return !dicht.isNull() && Telling(dicht, paneel, bleekgeel) < 10;
+        },
+        10s))
+        << "O.K. closes the panel; screen: " << foto;
     EXPECT_EQ(Telling(dicht, luidspreker, streep), 0) << "O.K. plays the chosen tune";
 
     // A help window beside the game; its first pass runs while the agreement is read.
@@ -346,10 +368,13 @@ TEST(EchtScherm, EenHeleRunVanIntroTotBedankt) {
     EXPECT_EQ(terug->id, id) << "the same game screen";
 
     // "Sluiten" after the first pass: (281 + 18 + 26) ticks of 100 ms.
-    EXPECT_TRUE(Wacht([&] {
-        const QImage h = Foto(*helpVenster, foto);
-        return !h.isNull() && Telling(h, sluiten, cyaan) > 100;
-    }, 60s)) << "Sluiten shows after the first pass; screen: " << foto;
+    EXPECT_TRUE(Wacht(
+        [&] {
+            const QImage h = Foto(*helpVenster, foto);
+            return !h.isNull() && Telling(h, sluiten, cyaan) > 100;
+        },
+        60s))
+        << "Sluiten shows after the first pass; screen: " << foto;
     EXPECT_GT(std::chrono::steady_clock::now() - geopend, 30s);
     ASSERT_TRUE(Voer(Klik(*helpVenster, sluiten.center())));
     EXPECT_TRUE(Wacht([] { return !Voer("xdotool search --onlyvisible --name UITLEG"); }, 10s))
@@ -391,7 +416,8 @@ TEST(EchtScherm, EenVensterDatVanBuitenVerdwijntBeeindigtHetSpel) {
 
 TEST(GeenScherm, SaysSoInOneLineAndStops) {
     const std::string spel = (fs::path(KD_PROGRAMMAMAP) / "krimbodravel").string();
-    for (const std::string omgeving : {"env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM", "env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=:4711"}) {
+    for (const std::string omgeving : {"env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM",
+                                       "env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=:4711"}) {
         std::FILE* pijp = popen((omgeving + " " + spel + " 2>&1").c_str(), "r");
         ASSERT_NE(pijp, nullptr);
         std::string uit;
@@ -405,4 +431,4 @@ TEST(GeenScherm, SaysSoInOneLineAndStops) {
     }
 }
 
-}  // namespace
+}   // namespace

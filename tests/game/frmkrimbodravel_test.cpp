@@ -1,33 +1,33 @@
 // Guards the game screen as a child uses it: pressing a picture and dragging it onto each bag
 // with the mouse, a finger or the keyboard at two window sizes, a release beside the bags
-// (or Escape) that changes nothing, the focus ring and the names a screen reader reads, "Juist ?" and "Nog eens" with the keyboard focus where a child expects it, the
-// turning title, the drawing order that keeps labels and dropped pictures over the bags, the
-// music icons and the tune panel, and a close that always ends in the thanks.
+// (or Escape) that changes nothing, the focus ring and the names a screen reader reads, "Juist ?" and "Nog eens" with
+// the keyboard focus where a child expects it, the turning title, the drawing order that keeps labels and dropped
+// pictures over the bags, the music icons and the tune panel, and a close that always ends in the thanks.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
 #include <QApplication>
 #include <QBuffer>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPointingDevice>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStyleHints>
 #include <QTest>
-#include <QMouseEvent>
 #include <QTimer>
 #include <fstream>
 
-#include "platform/focusring.h"
 #include "game/frmkrimbodravel.h"
 #include "game/gereedschap.h"
 #include "game/indeling.h"
-#include "sound/muziek.h"
 #include "game/muziekpaneel.h"
 #include "game/pictogram.h"
-#include "tests/gedeeld/pixels.h"
+#include "platform/focusring.h"
 #include "platform/plek.h"
+#include "sound/muziek.h"
+#include "tests/gedeeld/pixels.h"
 #include "tests/gedeeld/testdiensten.h"
 #include "tests/gedeeld/tijdelijke_map.h"
 #include "tests/gedeeld/vaste_toeval.h"
@@ -445,9 +445,16 @@ TEST_P(SpelschermTest, TabRunsThroughThePicturesTheButtonAndTheIcons) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         gezien.push_back(QApplication::focusWidget());
     }
-    const std::vector<QWidget*> verwacht{scherm.plaatjes[0], scherm.plaatjes[2], scherm.plaatjes[3], scherm.plaatjes[4],
-                                         scherm.knopJuist, scherm.gereedschap->iconen[0], scherm.gereedschap->iconen[1],
-                                         scherm.gereedschap->iconen[2], scherm.gereedschap->iconen[3], scherm.gereedschap->iconen[4]};
+    const std::vector<QWidget*> verwacht{scherm.plaatjes[0],
+                                         scherm.plaatjes[2],
+                                         scherm.plaatjes[3],
+                                         scherm.plaatjes[4],
+                                         scherm.knopJuist,
+                                         scherm.gereedschap->iconen[0],
+                                         scherm.gereedschap->iconen[1],
+                                         scherm.gereedschap->iconen[2],
+                                         scherm.gereedschap->iconen[3],
+                                         scherm.gereedschap->iconen[4]};
     EXPECT_EQ(gezien, verwacht);
     EXPECT_GT(RingGeel(scherm.gereedschap->iconen[4]), 20) << "the icons show the ring too";
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -492,12 +499,13 @@ TEST_P(SpelschermTest, PicturesAndBagsHaveNamesForAScreenReaderButNeverTheirCoun
     QTest::mouseClick(scherm.knopNogEens, Qt::LeftButton);
     for (int z = 0; z < 3; ++z)
         EXPECT_EQ(QAccessible::queryAccessibleInterface(scherm.zakken[static_cast<std::size_t>(z)])
-                      ->text(QAccessible::Description).toStdString(),
+                      ->text(QAccessible::Description)
+                      .toStdString(),
                   AantalTekst(ronde().zak(z).aantal));
 }
 
-INSTANTIATE_TEST_SUITE_P(Groottes, SpelschermTest, ::testing::Values(Schermgrootte{808, 584}, Schermgrootte{1920, 1080}),
-                         [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Groottes, SpelschermTest,
+                         ::testing::Values(Schermgrootte{808, 584}, Schermgrootte{1920, 1080}), [](const auto& info) {
                              return std::to_string(info.param.b) + "x" + std::to_string(info.param.h);
                          });
 
@@ -534,8 +542,8 @@ TEST(Spelscherm, HasNoTitleBarButtonsAndToolIconsWithTheirTips) {
     for (const auto knop : {Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint,
                             Qt::WindowSystemMenuHint})
         EXPECT_FALSE(f.testFlag(knop));
-    const QStringList tips{"Over QUORIX", "MUZIEK : aan / uit", "ACHTERGRONDMUZIEK : maak je keuze",
-                           "HELP : Uitleg", "AFSLUITEN"};
+    const QStringList tips{"Over QUORIX", "MUZIEK : aan / uit", "ACHTERGRONDMUZIEK : maak je keuze", "HELP : Uitleg",
+                           "AFSLUITEN"};
     for (std::size_t i = 0; i < scherm.gereedschap->iconen.size(); ++i)
         EXPECT_EQ(scherm.gereedschap->iconen[i]->toolTip(), tips[static_cast<qsizetype>(i)]);
 }
@@ -565,7 +573,8 @@ TEST_F(Tekenvolgorde, EveryDrawingRuleShowsInThePixels) {
         QColor kleur;
         int minstens, hoogstens;   // how many pixels of that colour
     } regels[] = {
-        {"the bags hide the instruction where they overlap it", Stand::InRust, Opdracht.plaats, Kleur(DonkerBlauw), 0, 0},
+        {"the bags hide the instruction where they overlap it", Stand::InRust, Opdracht.plaats, Kleur(DonkerBlauw), 0,
+         0},
         {"count label over bag 1", Stand::InRust, ZakLabels[0].plaats, geel, 20, 1 << 30},
         {"count label over bag 2", Stand::InRust, ZakLabels[1].plaats, geel, 20, 1 << 30},
         {"count label over bag 3", Stand::InRust, ZakLabels[2].plaats, geel, 20, 1 << 30},
@@ -582,12 +591,13 @@ TEST_F(Tekenvolgorde, EveryDrawingRuleShowsInThePixels) {
         {"bag 2 is not lit while bag 1 is", Stand::BovenZak1, Rand(Valvlakken[1]), VlakZak[1], 1000, 1 << 30},
         {"lit bag 1 shines under its tally", Stand::BovenZak1, Turven[0].plaats, rood, 20, 1 << 30},
         {"lit bag 3 shines under its tally", Stand::BovenZak3, Turven[2].plaats, rood, 20, 1 << 30},
-        {"the right picture shows in its bag after the check", Stand::Nagekeken, Rand(VakjeVlak(0, 0)), VlakVoorwerp, 10000, 1 << 30},
+        {"the right picture shows in its bag after the check", Stand::Nagekeken, Rand(VakjeVlak(0, 0)), VlakVoorwerp,
+         10000, 1 << 30},
         {"the score line shows after the check", Stand::Nagekeken, ScoreKop.plaats, blauw, 20, 1 << 30},
         {"a wrong picture stays hidden", Stand::Nagekeken, VakjeVlak(2, 0), VlakVoorwerp, 0, 0},
     };
-    for (const Stand stand : {Stand::InRust, Stand::Getuurfd, Stand::BovenZak1, Stand::BovenZak2, Stand::BovenZak3,
-                              Stand::Nagekeken}) {
+    for (const Stand stand :
+         {Stand::InRust, Stand::Getuurfd, Stand::BovenZak1, Stand::BovenZak2, Stand::BovenZak3, Stand::Nagekeken}) {
         toeval.Geef({0.5, 0.65, 0.0, 0.25, 0.1, 0.1, 0.5, 0.1, 0.5});   // the same deal every time
         frmKrimboDravel scherm(d.diensten, muziek);
         scherm.resize(1212, 876);   // k = 0.1: ten pixels to 100 twips
@@ -596,7 +606,8 @@ TEST_F(Tekenvolgorde, EveryDrawingRuleShowsInThePixels) {
         const Viewport& vp = scherm.viewport();
         auto sleep = [&](int voorwerp, int zak, bool los) {
             const QPoint naar = vp.NaarPixels(Valvlakken[static_cast<std::size_t>(zak)]).center().toPoint();
-            QTest::mousePress(&scherm, Qt::LeftButton, {}, vp.NaarPixels(Voorwerpen[static_cast<std::size_t>(voorwerp)]).center().toPoint());
+            QTest::mousePress(&scherm, Qt::LeftButton, {},
+                              vp.NaarPixels(Voorwerpen[static_cast<std::size_t>(voorwerp)]).center().toPoint());
             QTest::mouseMove(&scherm, naar);
             if (los) QTest::mouseRelease(&scherm, Qt::LeftButton, {}, naar);
         };
@@ -639,7 +650,8 @@ TEST_F(Tekenvolgorde, MissingPicturesShowACrossedCardAndAreNamedOnce) {
     }
     EXPECT_GT(Telling(beeld, vp.NaarPixels(indeling::Voorwerpen[0]).toRect(), rood), 100) << "a broken object picture";
     int plaatjes = 0;
-    for (auto plek = fouten.find("the picture"); plek != std::string::npos; plek = fouten.find("the picture", plek + 1)) ++plaatjes;
+    for (auto plek = fouten.find("the picture"); plek != std::string::npos; plek = fouten.find("the picture", plek + 1))
+        ++plaatjes;
     EXPECT_EQ(plaatjes, 4) << "three bags and one object, once each: " << fouten;
 }
 
@@ -758,7 +770,8 @@ TEST_F(MuziekKnoppen, OKWithoutAChoicePlaysTuneSeven) {
 
 TEST_F(MuziekKnoppen, TheCloseIconAndTheWindowManagerBothAskForTheEndOnce) {
     QSignalSpy einde(&scherm, &frmKrimboDravel::EindeGevraagd);
-    QTest::mouseDClick(scherm.gereedschap->iconen[4], Qt::LeftButton, {}, scherm.gereedschap->iconen[4]->rect().center());
+    QTest::mouseDClick(scherm.gereedschap->iconen[4], Qt::LeftButton, {},
+                       scherm.gereedschap->iconen[4]->rect().center());
     Klik(scherm.gereedschap->iconen[4]);
     EXPECT_EQ(einde.count(), 1);
     EXPECT_FALSE(scherm.isVisible());
@@ -770,4 +783,4 @@ TEST_F(MuziekKnoppen, TheCloseIconAndTheWindowManagerBothAskForTheEndOnce) {
     EXPECT_EQ(ook.count(), 1);
 }
 
-}  // namespace
+}   // namespace

@@ -107,9 +107,7 @@ TEST_F(HandTest, TheKeyboardLiftsCarriesAndDrops) {
     // The copy hangs over the middle of the lit bag.
     const TwipRect& r = indeling::Voorwerpen[1];
     EXPECT_EQ(hand.kopieHoek() + QPointF(r.b / 2.0, r.h / 2.0), Zak(0));
-    const struct {
-        int naar, verwacht;
-    } stappen[] = {{2, 2}, {3, 2}, {-1, 0}, {1, 1}};
+    const struct { int naar, verwacht; } stappen[] = {{2, 2}, {3, 2}, {-1, 0}, {1, 1}};
     for (const auto& s : stappen) {
         hand.NaarZak(s.naar);
         EXPECT_EQ(hand.opgelicht(), s.verwacht) << "to bag " << s.naar;
@@ -149,4 +147,4 @@ TEST_F(HandTest, ANewRoundEmptiesTheHand) {
     EXPECT_FALSE(hand.LaatVallen());
 }
 
-}  // namespace
+}   // namespace

@@ -253,12 +253,10 @@ TEST_F(RondeTest, TheNextPictureInTheColumnSkipsThoseInABag) {
     ronde.Deel();
     ronde.LaatVallen(1, 0);
     ronde.LaatVallen(4, 0);
-    const struct {
-        int van, stap, naar;
-    } gevallen[] = {{-1, 1, 0}, {0, 1, 2}, {3, 1, 0}, {0, -1, 3}, {2, -1, 0}};
+    const struct { int van, stap, naar; } gevallen[] = {{-1, 1, 0}, {0, 1, 2}, {3, 1, 0}, {0, -1, 3}, {2, -1, 0}};
     for (const auto& g : gevallen) EXPECT_EQ(ronde.VolgendInKolom(g.van, g.stap), g.naar) << g.van << " by " << g.stap;
     for (const int i : {0, 2, 3}) ronde.LaatVallen(i, 1);
     EXPECT_FALSE(ronde.VolgendInKolom(-1, 1)) << "every picture is in a bag";
 }
 
-}  // namespace
+}   // namespace

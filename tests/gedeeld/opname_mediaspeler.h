@@ -26,8 +26,8 @@ public:
     }
 
     std::vector<std::string> oproepen;
-    std::string bestand;           // the file name set last
-    std::string gestart;           // the file name at the last start: what is heard
+    std::string bestand;   // the file name set last
+    std::string gestart;   // the file name at the last start: what is heard
     int toestand = Gestopt;
-    std::optional<int> vast;       // a play state that start and stop do not change
+    std::optional<int> vast;   // a play state that start and stop do not change
 };

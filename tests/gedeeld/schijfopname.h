@@ -20,8 +20,7 @@ class Schijfopname {
 public:
     // The next audio device writes to a file of its own, named after `naam`.
     explicit Schijfopname(const std::string& naam)
-        : bestand(std::filesystem::temp_directory_path() /
-                  ("kd-" + naam + "-" + std::to_string(::getpid()) + ".raw")) {
+        : bestand(std::filesystem::temp_directory_path() / ("kd-" + naam + "-" + std::to_string(::getpid()) + ".raw")) {
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", bestand.c_str(), 1);
         unsetenv("SDL_DISKAUDIODELAY");   // real time: FluidSynth follows the clock

@@ -10,9 +10,9 @@
 #include "platform/diensten.h"
 #include "platform/linkopener.h"
 #include "platform/naamvraag.h"
+#include "platform/toeval.h"
 #include "tests/gedeeld/opname_mediaspeler.h"
 #include "tests/gedeeld/opname_speler.h"
-#include "platform/toeval.h"
 
 class VasteNaamVraag final : public NaamVraag {
 public:
@@ -22,8 +22,8 @@ public:
         if (tijdensVraag) tijdensVraag();
         return antwoord;
     }
-    std::optional<QString> antwoord;   // nothing: cancelled
-    std::function<void()> tijdensVraag;  // runs while the prompt is open
+    std::optional<QString> antwoord;      // nothing: cancelled
+    std::function<void()> tijdensVraag;   // runs while the prompt is open
     std::vector<std::pair<QString, QString>> gevraagd;
     QWidget* ouder = nullptr;
 };

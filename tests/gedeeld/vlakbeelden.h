@@ -27,7 +27,8 @@ inline void SchrijfVlak(const std::filesystem::path& pad, QColor kleur) {
 inline void SchrijfVlakbeelden(const std::filesystem::path& programmaMap) {
     const auto beeld = programmaMap / "Beeld";
     std::filesystem::create_directories(beeld);
-    for (int z = 0; z < 3; ++z) SchrijfVlak(beeld / ("zak" + std::to_string(3 - z) + ".gif"), VlakZak[static_cast<std::size_t>(z)]);
+    for (int z = 0; z < 3; ++z)
+        SchrijfVlak(beeld / ("zak" + std::to_string(3 - z) + ".gif"), VlakZak[static_cast<std::size_t>(z)]);
     for (int n = 1; n <= 10; ++n)
         for (const char* soort : {"boom", "appel", "cd", "huis", "boek", "zon", "bloem", "auto"})
             SchrijfVlak(beeld / (std::to_string(n) + soort + ".gif"), VlakVoorwerp);

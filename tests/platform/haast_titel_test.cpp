@@ -76,4 +76,4 @@ TEST(Draaititel, TurnsOneCharacterPerTickAndStartsAfresh) {
     EXPECT_EQ(titel.tekst().size(), 46u);
 }
 
-}  // namespace
+}   // namespace

@@ -18,10 +18,16 @@ namespace fs = std::filesystem;
 namespace {
 
 TEST(Tekstbestand, Windows1252Decodes) {
-    struct Geval { const char* bytes; const char16_t* tekst; };
-    for (const auto& g : {Geval{"\xE9\xE9n", u"één"}, Geval{"idee\xEBn", u"ideeën"},
-                          Geval{"ge\xEFnteresseerd", u"geïnteresseerd"}, Geval{"\x80 5", u"€ 5"},
-                          Geval{"\x93ja\x94", u"“ja”"}, Geval{"a\x81" "b", u"a\u0081b"}})
+    struct Geval {
+        const char* bytes;
+        const char16_t* tekst;
+    };
+    for (const auto& g :
+         {Geval{"\xE9\xE9n", u"één"}, Geval{"idee\xEBn", u"ideeën"}, Geval{"ge\xEFnteresseerd", u"geïnteresseerd"},
+          Geval{"\x80 5", u"€ 5"}, Geval{"\x93ja\x94", u"“ja”"},
+          Geval{"a\x81"
+                "b",
+                u"a\u0081b"}})
         EXPECT_EQ(VanWindows1252(QByteArray(g.bytes)), QString::fromUtf16(g.tekst)) << g.bytes;
 }
 
@@ -70,14 +76,16 @@ long GelezenBytes() {
 
 TEST_F(InstellingenTest, ABigSettingsFileIsReadOnce) {
     std::string groot = "[Contact]\r\nMail=juf@school.example\r\n[Rommel]\r\n";
-    for (int i = 0; groot.size() < 10'000'000; ++i) groot += "sleutel" + std::to_string(i) + "=" + std::string(80, 'x') + "\r\n";
+    for (int i = 0; groot.size() < 10'000'000; ++i)
+        groot += "sleutel" + std::to_string(i) + "=" + std::string(80, 'x') + "\r\n";
     SchrijfData("Instellingen.ini", groot);
     const long voor = GelezenBytes();
     ASSERT_GE(voor, 0);
     const Instellingen i = LeesInstellingen(map);
     const long gelezen = GelezenBytes() - voor;
     EXPECT_EQ(i.Mail, QStringLiteral("juf@school.example"));
-    EXPECT_LT(gelezen, static_cast<long>(groot.size()) * 3 / 2) << "read " << gelezen << " bytes of a " << groot.size() << "-byte file";
+    EXPECT_LT(gelezen, static_cast<long>(groot.size()) * 3 / 2)
+        << "read " << gelezen << " bytes of a " << groot.size() << "-byte file";
 }
 
-}  // namespace
+}   // namespace

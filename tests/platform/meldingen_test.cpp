@@ -15,7 +15,10 @@
 namespace {
 
 TEST(Meldingen, EachKindSpeaksUnderItsOwnNameWithWarningsOnly) {
-    struct Geval { const QLoggingCategory& soort; const char* naam; };
+    struct Geval {
+        const QLoggingCategory& soort;
+        const char* naam;
+    };
     for (const auto& g : {Geval{MeldingBeeld(), "krimbodravel.beeld"}, Geval{MeldingGeluid(), "krimbodravel.geluid"},
                           Geval{MeldingMuziek(), "krimbodravel.muziek"}, Geval{MeldingLinks(), "krimbodravel.links"},
                           Geval{MeldingTekst(), "krimbodravel.tekst"}}) {
@@ -28,7 +31,11 @@ TEST(Meldingen, EachKindSpeaksUnderItsOwnNameWithWarningsOnly) {
 }
 
 TEST(Meldingen, ARefusedAddressIsOnePlainLine) {
-    struct Geval { const char* adres; bool mail; const char* regel; };
+    struct Geval {
+        const char* adres;
+        bool mail;
+        const char* regel;
+    };
     for (const auto& g : {
              Geval{"geen-adres", true,
                    "krimbodravel.links: the mail address in Data/Instellingen.ini is refused: \"geen-adres\"\n"},
@@ -36,7 +43,8 @@ TEST(Meldingen, ARefusedAddressIsOnePlainLine) {
                    "krimbodravel.links: the mail address in Data/Instellingen.ini is refused: "
                    "\"a@b.example\\x0d\\x0aBcc: x@y.example\"\n"},
              Geval{"file:///etc/passwd", false,
-                   "krimbodravel.links: the website address in Data/Instellingen.ini is refused: \"file:///etc/passwd\"\n"},
+                   "krimbodravel.links: the website address in Data/Instellingen.ini is refused: "
+                   "\"file:///etc/passwd\"\n"},
              Geval{"https://quorix.example/ caf\xC3\xA9", false,
                    "krimbodravel.links: the website address in Data/Instellingen.ini is refused: "
                    "\"https://quorix.example/ caf\xC3\xA9\"\n"},
@@ -52,11 +60,15 @@ class MeldingenUit : public TijdelijkeMap {};
 
 TEST_F(MeldingenUit, ARuleSilencesOneKindWhileAnotherStillSpeaks) {
     Beeldcache cache;
-    struct Geval { const char* regels; bool beeld; bool links; };
+    struct Geval {
+        const char* regels;
+        bool beeld;
+        bool links;
+    };
     int nummer = 0;
-    for (const auto& g : {Geval{"krimbodravel.links=false", true, false},
-                          Geval{"krimbodravel.beeld.warning=false", false, true},
-                          Geval{"krimbodravel.*=false\nkrimbodravel.links=true", false, true}, Geval{"", true, true}}) {
+    for (const auto& g :
+         {Geval{"krimbodravel.links=false", true, false}, Geval{"krimbodravel.beeld.warning=false", false, true},
+          Geval{"krimbodravel.*=false\nkrimbodravel.links=true", false, true}, Geval{"", true, true}}) {
         QLoggingCategory::setFilterRules(QString::fromUtf8(g.regels));
         // A picture of its own each time: a picture is named once per run.
         const auto plaatje = map / ("weg-" + std::to_string(++nummer) + ".gif");
@@ -64,14 +76,15 @@ TEST_F(MeldingenUit, ARuleSilencesOneKindWhileAnotherStillSpeaks) {
         cache.Geschaald(plaatje, QSize(10, 10), 1.0);
         MailLink(QStringLiteral("geen-adres"), QString());
         const std::string fouten = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(fouten.find("krimbodravel.beeld: the picture " + plaatje.string() + " is missing\n") !=
-                      std::string::npos,
-                  g.beeld)
-            << g.regels << "\n" << fouten;
-        EXPECT_EQ(fouten.find("krimbodravel.links: the mail address") != std::string::npos, g.links)
-            << g.regels << "\n" << fouten;
+        EXPECT_EQ(
+            fouten.find("krimbodravel.beeld: the picture " + plaatje.string() + " is missing\n") != std::string::npos,
+            g.beeld)
+            << g.regels << "\n"
+            << fouten;
+        EXPECT_EQ(fouten.find("krimbodravel.links: the mail address") != std::string::npos, g.links) << g.regels << "\n"
+                                                                                                     << fouten;
     }
     QLoggingCategory::setFilterRules(QString());
 }
 
-}  // namespace
+}   // namespace

@@ -13,10 +13,12 @@ TEST(Tekst, CountsTravelAsPlainDecimalText) {
     EXPECT_EQ(AlsTekst(3), "3");
     EXPECT_EQ(AlsTekst(10), "10");
     EXPECT_EQ(AlsTekst(-2), "-2");
-    struct Geval { const char* tekst; std::int32_t getal; };
-    for (const auto& g : {Geval{"7", 7}, Geval{" 7", 7}, Geval{"", 0}, Geval{"abc", 0},
-                          Geval{"12x", 12}, Geval{"-4", -4}, Geval{"99999999999", INT32_MAX},
-                          Geval{"-99999999999", INT32_MIN}})
+    struct Geval {
+        const char* tekst;
+        std::int32_t getal;
+    };
+    for (const auto& g : {Geval{"7", 7}, Geval{" 7", 7}, Geval{"", 0}, Geval{"abc", 0}, Geval{"12x", 12},
+                          Geval{"-4", -4}, Geval{"99999999999", INT32_MAX}, Geval{"-99999999999", INT32_MIN}})
         EXPECT_EQ(AlsGetal(g.tekst), g.getal) << '"' << g.tekst << '"';
 }
 
@@ -40,6 +42,4 @@ TEST(KlokToeval, DrawsStayInRangeAndDifferAfterQuickReseeds) {
     EXPECT_EQ(aantallen.size(), 10u);
 }
 
-TEST(ProgrammaMap, IsTheFolderOfThisProgram) {
-    EXPECT_TRUE(std::filesystem::exists(ProgrammaMap() / "platform_test"));
-}
+TEST(ProgrammaMap, IsTheFolderOfThisProgram) { EXPECT_TRUE(std::filesystem::exists(ProgrammaMap() / "platform_test")); }

@@ -11,15 +11,20 @@
 
 #include "platform/beeldcache.h"
 #include "platform/labelontwerp.h"
+#include "platform/twips.h"
 #include "tests/gedeeld/pixels.h"
 #include "tests/gedeeld/tijdelijke_map.h"
-#include "platform/twips.h"
 
 namespace {
 
 TEST(Viewport, FitsTheDesignCentredInAnyWindow) {
     const TwipRect ontwerp{0, -240, 12120, 8760};   // the game screen's
-    struct Geval { const char* naam; QSize venster; double k; QPointF linksBoven; };
+    struct Geval {
+        const char* naam;
+        QSize venster;
+        double k;
+        QPointF linksBoven;
+    };
     for (const auto& g : {
              Geval{"exact", {808, 584}, 1.0 / 15, {0, 0}},
              Geval{"wide", {1920, 584}, 1.0 / 15, {556, 0}},
@@ -42,7 +47,11 @@ TEST(Viewport, FitsTheDesignCentredInAnyWindow) {
 }
 
 TEST(Viewport, FontsAndLinesFollowTheScale) {
-    struct Geval { double k; double punten; int pixels; };
+    struct Geval {
+        double k;
+        double punten;
+        int pixels;
+    };
     // A point is 20 twips: 12 points at 15 twips a pixel are 16 pixels.
     for (const auto& g : {Geval{1.0 / 15, 12, 16}, Geval{2.0 / 15, 12, 32}, Geval{1.0 / 15, 32.25, 43},
                           Geval{1.0 / 15, 9.75, 13}, Geval{1.0 / 600, 8, 1}}) {
@@ -94,7 +103,8 @@ TEST(Labelschilder, ALabelSizedToItsTextGrowsWithoutCutting) {
 TEST(Labelschilder, AWrappingLabelStartsANewLineAfterALongRunOfBlanks) {
     const LabelOntwerp label{{0, 0, 8000, 1455}, 12, true, false, 0x000000, Uitlijning::Links, Maat::Terugloop};
     const QRect eenRegel = Inkt(Teken(label, QStringLiteral("Fijn zo ! Bedankt")));
-    const QRect tweeRegels = Inkt(Teken(label, QStringLiteral("Fijn zo !") + QString(16, ' ') + QStringLiteral("Bedankt")));
+    const QRect tweeRegels =
+        Inkt(Teken(label, QStringLiteral("Fijn zo !") + QString(16, ' ') + QStringLiteral("Bedankt")));
     EXPECT_GT(tweeRegels.height(), eenRegel.height() * 3 / 2);
 }
 
@@ -132,8 +142,7 @@ TEST_F(BeeldcacheTest, APictureKeepsOneSizeWhereverItIsDrawn) {
     QPainter p(&doek);
     cache.Teken(p, map / "a.png", QRectF(10.0, 10.0, 40.4, 20.4));
     const QPixmap* eerste = &cache.Geschaald(map / "a.png", QSize(40, 20), 1.0);
-    for (const double x : {10.3, 10.5, 10.7, 55.49})
-        cache.Teken(p, map / "a.png", QRectF(x, 30.6, 40.4, 20.4));
+    for (const double x : {10.3, 10.5, 10.7, 55.49}) cache.Teken(p, map / "a.png", QRectF(x, 30.6, 40.4, 20.4));
     p.end();
     EXPECT_EQ(&cache.Geschaald(map / "a.png", QSize(40, 20), 1.0), eerste);
     EXPECT_EQ(Telling(doek, QRect(56, 32, 38, 18), Qt::red), 38 * 18) << "drawn where it was asked";
@@ -168,4 +177,4 @@ TEST_F(BeeldcacheTest, APictureThatCannotBeShownIsACrossedCardAndSaidOnce) {
     EXPECT_TRUE(cache.Geschaald(std::filesystem::path(), QSize(40, 20), 1.0).isNull());
 }
 
-}  // namespace
+}   // namespace

@@ -20,10 +20,9 @@ struct Parameters {
 };
 
 TEST(GetalInBereik, ParametersForSizesTwoToTwelve) {
-    const std::vector<Parameters> tabel{
-        {2, {2}, 3, 1},  {3, {3}, 4, 1},      {4, {2}, 5, 1},   {5, {5}, 6, 3},
-        {6, {2, 3}, 7, 1}, {7, {7}, 8, 4},    {8, {2}, 5, 3},   {9, {3}, 4, 5},
-        {10, {2, 5}, 11, 3}, {11, {11}, 12, 7}, {12, {2, 3}, 13, 7}};
+    const std::vector<Parameters> tabel{{2, {2}, 3, 1},      {3, {3}, 4, 1},    {4, {2}, 5, 1},     {5, {5}, 6, 3},
+                                        {6, {2, 3}, 7, 1},   {7, {7}, 8, 4},    {8, {2}, 5, 3},     {9, {3}, 4, 5},
+                                        {10, {2, 5}, 11, 3}, {11, {11}, 12, 7}, {12, {2, 3}, 13, 7}};
     for (const auto& p : tabel) {
         VasteToeval toeval;
         RandomGetallen r(toeval);
@@ -152,4 +151,4 @@ TEST(VulReeks, CallsOutsideTheGamesUseAreSafe) {
     EXPECT_EQ(r.Vermenigvuldiger, 5);
 }
 
-}  // namespace
+}   // namespace

@@ -24,10 +24,13 @@ QStringList Regels(int n, const QString& voor = QStringLiteral("regel ")) {
 }
 
 TEST(Helprol, ALineTakesItsColourFromItsTop) {
-    struct Geval { int y; std::uint32_t kleur; };
-    for (const auto& g : {Geval{400, 0xFFFFFF}, Geval{245, 0xFFFFFF}, Geval{244, 0xFFFFFF}, Geval{235, 0xFFFFFF},
-                          Geval{234, 0xFEFEFF}, Geval{100, 0x6D6DFF}, Geval{31, 0x2222FF}, Geval{30, 0x000000},
-                          Geval{-40, 0x000000}})
+    struct Geval {
+        int y;
+        std::uint32_t kleur;
+    };
+    for (const auto& g :
+         {Geval{400, 0xFFFFFF}, Geval{245, 0xFFFFFF}, Geval{244, 0xFFFFFF}, Geval{235, 0xFFFFFF}, Geval{234, 0xFEFEFF},
+          Geval{100, 0x6D6DFF}, Geval{31, 0x2222FF}, Geval{30, 0x000000}, Geval{-40, 0x000000}})
         EXPECT_EQ(help::KleurVan(g.y), g.kleur) << "y = " << g.y;
 }
 
@@ -160,7 +163,8 @@ TEST_F(HelpVenster, TwoWindowsScrollOnTheirOwnAndAChangedFileShowsAtTheNextPass)
 }
 
 TEST_F(HelpVenster, DutchLettersReadFromWindowsOrUtf8) {
-    for (const char* inhoud : {"\xE9\xE9n idee\xEBn ge\xEFnteresseerd\r\n", "\xC3\xA9\xC3\xA9n idee\xC3\xABn ge\xC3\xAFnteresseerd\r\n"}) {
+    for (const char* inhoud :
+         {"\xE9\xE9n idee\xEBn ge\xEFnteresseerd\r\n", "\xC3\xA9\xC3\xA9n idee\xC3\xABn ge\xC3\xAFnteresseerd\r\n"}) {
         SchrijfHelp(inhoud);
         frmHelp venster(map);
         EXPECT_EQ(venster.Rol().Regels(), QStringList{QStringLiteral("één ideeën geïnteresseerd")});
@@ -179,4 +183,4 @@ TEST_F(HelpVenster, ALineRisesInWhiteAndAWideOneIsCutOnBothSides) {
     EXPECT_EQ(Telling(beeld, QRect(0, 0, 561, 200), Qt::white), 0) << "nothing else drawn";
 }
 
-}  // namespace
+}   // namespace

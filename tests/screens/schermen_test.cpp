@@ -16,29 +16,27 @@
 #include <QTimer>
 
 #include <QPlainTextEdit>
-#include <QScrollBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 
-#include "screens/einde_indeling.h"
-#include "screens/gebruik_indeling.h"
-#include "platform/linkopener.h"
 #include "game/gereedschap.h"
 #include "game/indeling.h"
 #include "game/muziekpaneel.h"
-#include "tests/gedeeld/tijdelijke_map.h"
 #include "game/pictogram.h"
-#include "tests/gedeeld/pixels.h"
+#include "platform/linkopener.h"
+#include "screens/einde_indeling.h"
+#include "screens/gebruik_indeling.h"
 #include "screens/programma.h"
+#include "tests/gedeeld/pixels.h"
 #include "tests/gedeeld/testdiensten.h"
+#include "tests/gedeeld/tijdelijke_map.h"
 
 namespace {
 
 class Run : public ::testing::Test {
 protected:
-    void TearDown() override {
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void TearDown() override { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     TestDiensten d{KD_PROGRAMMAMAP, nullptr, "/tmp/kd-elders"};
     Programma programma{d.diensten};
 };
@@ -64,18 +62,20 @@ TEST_F(Run, TheSequenceStartsTheMusicDealsTheRoundAndAsksTheName) {
     d.naam.antwoord = QStringLiteral("Tijl");
     d.naam.tijdensVraag = [&] {
         speeltBijVraag = d.media.Speeltoestand() == MediaSpeler::Speelt;
-        gedeeldBijVraag = programma.spel() && programma.spel()->isVisible() &&
-                          programma.spel()->ronde().voorwerp(0).aantal > 0;
+        gedeeldBijVraag =
+            programma.spel() && programma.spel()->isVisible() && programma.spel()->ronde().voorwerp(0).aantal > 0;
     };
     intro->wachttijd_Timer();
     EXPECT_TRUE(speeltBijVraag) << "the music plays when the prompt opens";
     EXPECT_TRUE(gedeeldBijVraag) << "the first round is dealt when the prompt opens";
     const std::string start = "bestand /tmp/kd-elders/Geluid/cooleys.mid";
-    EXPECT_EQ(d.media.oproepen, (std::vector<std::string>{start, "start", "stop", "start", start, "start", "stop", "start"}));
+    EXPECT_EQ(d.media.oproepen,
+              (std::vector<std::string>{start, "start", "stop", "start", start, "start", "stop", "start"}));
     ASSERT_EQ(d.naam.gevraagd.size(), 1u);
-    EXPECT_EQ(d.naam.gevraagd[0].first,
-              QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)\r\n\r\nGebruik in dit scherm even de knop "
-                             "'HELP'\r\nvoor iets meer uitleg bij dit programma."));
+    EXPECT_EQ(
+        d.naam.gevraagd[0].first,
+        QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)\r\n\r\nGebruik in dit scherm even de knop "
+                       "'HELP'\r\nvoor iets meer uitleg bij dit programma."));
     EXPECT_EQ(d.naam.gevraagd[0].second, QStringLiteral("JE NAAM IS ..."));
     EXPECT_EQ(d.naam.ouder, programma.spel());
     EXPECT_EQ(programma.Naam, QStringLiteral("Tijl"));
@@ -85,7 +85,10 @@ TEST_F(Run, TheSequenceStartsTheMusicDealsTheRoundAndAsksTheName) {
 }
 
 TEST_F(Run, TheNameIsKeptExactlyOrIsVriendje) {
-    struct Geval { std::optional<QString> antwoord; QString naam; };
+    struct Geval {
+        std::optional<QString> antwoord;
+        QString naam;
+    };
     const QString lang = QStringLiteral("Anne-Fleur Charlotte Maria van der Linde");
     for (const auto& g : {Geval{std::nullopt, "vriendje"}, Geval{QString(), "vriendje"}, Geval{"   ", "   "},
                           Geval{lang, lang}, Geval{"<b>x</b>", "<b>x</b>"}, Geval{"Zoë", "Zoë"}}) {
@@ -176,7 +179,10 @@ int NaamInkt(frmEinde* einde) {
 }
 
 TEST_F(Run, TheEndScreenThanksByNameAsPlainText) {
-    struct Geval { QString naam; QString getoond; };
+    struct Geval {
+        QString naam;
+        QString getoond;
+    };
     int inktVanX = 0;
     for (const auto& g : {Geval{"x", "x"}, Geval{"<b>x</b>", "<b>x</b>"}, Geval{"", "vriendje"}, Geval{"   ", "   "}}) {
         TestDiensten dd{KD_PROGRAMMAMAP};
@@ -205,7 +211,8 @@ TEST_F(Run, TheCloseIconShowsTheThanksAndTheGameScreenGoes) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(spel));
     QPointer<frmKrimboDravel> weg(spel);
     bool eindeEerst = false;
-    QObject::connect(spel, &QObject::destroyed, [&] { eindeEerst = programma.einde() && programma.einde()->isVisible(); });
+    QObject::connect(spel, &QObject::destroyed,
+                     [&] { eindeEerst = programma.einde() && programma.einde()->isVisible(); });
     Pictogram* sluiten = spel->gereedschap->iconen[4];
     QTest::mouseClick(sluiten, Qt::LeftButton, {}, sluiten->rect().center());
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -225,7 +232,10 @@ TEST_F(Run, AWindowManagerCloseOfTheGameScreenAlsoThanks) {
 }
 
 TEST(Einde, SaysItIsDoneWhenItsWaitIsOverOrItIsClosed) {
-    struct Geval { const char* hoe; void (*doe)(frmEinde&); };
+    struct Geval {
+        const char* hoe;
+        void (*doe)(frmEinde&);
+    };
     for (const Geval& g : {Geval{"wait over", [](frmEinde& e) { e.wachttijd_Timer(); }},
                            Geval{"closed from outside", [](frmEinde& e) { e.close(); }}}) {
         frmEinde einde(QStringLiteral("Tijl"), KD_PROGRAMMAMAP);
@@ -238,7 +248,10 @@ TEST(Einde, SaysItIsDoneWhenItsWaitIsOverOrItIsClosed) {
 }
 
 TEST_F(Run, TheEndEndsTheProgramWithTheMusicStopped) {
-    struct Geval { const char* hoe; void (*doe)(frmEinde*); };
+    struct Geval {
+        const char* hoe;
+        void (*doe)(frmEinde*);
+    };
     for (const Geval& g : {Geval{"wait over", [](frmEinde* e) { e->wachttijd_Timer(); }},
                            Geval{"closed from outside", [](frmEinde* e) { e->close(); }}}) {
         TestDiensten dd{KD_PROGRAMMAMAP};
@@ -285,7 +298,8 @@ Stand StandVan(frmKrimboDravel* spel) {
     for (int i = 0; i < AantalVoorwerpen; ++i)
         s.plaatjes.push_back(BeeldNaam(ronde.voorwerp(i)) + (ronde.voorwerp(i).inZak ? "-" : "+"));
     for (int z = 0; z < AantalZakken; ++z)
-        s.zakken.push_back(AantalTekst(ronde.zak(z).aantal) + std::to_string(ronde.zak(z).gevallen) + Turf(ronde.zak(z)));
+        s.zakken.push_back(AantalTekst(ronde.zak(z).aantal) + std::to_string(ronde.zak(z).gevallen) +
+                           Turf(ronde.zak(z)));
     s.score = std::to_string(ronde.score());
     s.paneel = spel->gereedschap->paneel->isVisible();
     return s;
@@ -374,21 +388,25 @@ TEST_F(Run, TheAddressLabelsOpenTheMailProgramAndTheWebsite) {
     QTest::mouseClick(gebruik, Qt::LeftButton, {}, mail);
     QTest::mouseClick(gebruik, Qt::LeftButton, {}, web);
     QTest::mouseClick(gebruik, Qt::LeftButton, {}, vp.NaarPixels(gebruik::lblEmail.label.plaats).center().toPoint());
-    EXPECT_EQ(d.links.links, (std::vector<QString>{
-                                 QStringLiteral("mailto:info@quorix.example?subject=Een bedenking, een vraagje, ... voor QUORIX."),
-                                 QStringLiteral("https://www.quorix.example/")}));
+    EXPECT_EQ(d.links.links,
+              (std::vector<QString>{
+                  QStringLiteral("mailto:info@quorix.example?subject=Een bedenking, een vraagje, ... voor QUORIX."),
+                  QStringLiteral("https://www.quorix.example/")}));
     EXPECT_TRUE(gebruik->isVisible()) << "the agreement stays open";
 }
 
 TEST(Links, OnlyAPlainMailboxAndHttpAddressesAreOpened) {
     const QString onderwerp = QStringLiteral("?subject=x");
-    struct Geval { const char* adres; bool goed; };
+    struct Geval {
+        const char* adres;
+        bool goed;
+    };
     testing::internal::CaptureStderr();
-    for (const auto& g : {Geval{"info@quorix.example", true}, Geval{"juf.anne+kd@school-1.example.nl", true},
-                          Geval{"a@b.example?cc=x@y.example", false}, Geval{"a@b.example,c@d.example", false},
-                          Geval{"a@b.example\r\nBcc: x@y.example", false}, Geval{"a@b.example&body=x", false},
-                          Geval{"a b@c.example", false}, Geval{"", false}, Geval{"geen-adres", false},
-                          Geval{"a%40b@c.example", false}})
+    for (const auto& g :
+         {Geval{"info@quorix.example", true}, Geval{"juf.anne+kd@school-1.example.nl", true},
+          Geval{"a@b.example?cc=x@y.example", false}, Geval{"a@b.example,c@d.example", false},
+          Geval{"a@b.example\r\nBcc: x@y.example", false}, Geval{"a@b.example&body=x", false},
+          Geval{"a b@c.example", false}, Geval{"", false}, Geval{"geen-adres", false}, Geval{"a%40b@c.example", false}})
         EXPECT_EQ(MailLink(QString::fromUtf8(g.adres), onderwerp).has_value(), g.goed) << g.adres;
     for (const auto& g : {Geval{"https://www.quorix.example/", true}, Geval{"http://quorix.example/kd?x=1", true},
                           Geval{"file:///etc/passwd", false}, Geval{"javascript:alert(1)", false},
@@ -416,4 +434,4 @@ TEST_F(GeweigerdeLinks, ARefusedSettingOpensNothing) {
     EXPECT_NE(fouten.find("bcc=c@d.example"), std::string::npos) << fouten;
 }
 
-}  // namespace
+}   // namespace

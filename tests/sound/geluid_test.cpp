@@ -56,14 +56,16 @@ Geluidsclip SinusWav(int milliseconden, int frequentie = 44100) {
 class LeesGeluidTest : public TijdelijkeMap {
 protected:
     void SetUp() override { fs::create_directories(map / "Geluid"); }
-    void SchrijfGeluid(const std::string& naam, const std::string& inhoud) { Schrijf(fs::path("Geluid") / naam, inhoud); }
+    void SchrijfGeluid(const std::string& naam, const std::string& inhoud) {
+        Schrijf(fs::path("Geluid") / naam, inhoud);
+    }
 };
 
 TEST_F(LeesGeluidTest, ClipHoldsExactlyTheFilesBytes) {
     const Geluidsclip wav = SinusWav(20);
     // Short and longer than one read of old, ending in spaces, and a multiple of 1024.
-    for (const auto& inhoud : {wav, wav + std::string(300, ' '), std::string(2048, 'a'),
-                               std::string("  kort  "), std::string(1, '\0')}) {
+    for (const auto& inhoud :
+         {wav, wav + std::string(300, ' '), std::string(2048, 'a'), std::string("  kort  "), std::string(1, '\0')}) {
         SchrijfGeluid("blip.wav", inhoud);
         EXPECT_EQ(LeesGeluid(map, "blip.wav"), inhoud);
     }
@@ -77,7 +79,11 @@ std::string Regel(const fs::path& pad, const std::string& wat) {
 TEST_F(LeesGeluidTest, UnreadableGivesTheEmptyClipAndSaysWhy) {
     fs::create_directory(map / "Geluid" / "map.wav");
     SchrijfGeluid("leeg.wav", "");
-    struct Geval { fs::path programmaMap; const char* naam; const char* wat; };
+    struct Geval {
+        fs::path programmaMap;
+        const char* naam;
+        const char* wat;
+    };
     for (const auto& g : {Geval{map, "ontbreekt.wav", "is missing"}, Geval{map / "geen-map", "blip.wav", "is missing"},
                           Geval{map, "map.wav", "is not a plain file"}, Geval{map, "leeg.wav", "is empty"}}) {
         testing::internal::CaptureStderr();
@@ -110,9 +116,7 @@ TEST_F(LeesGeluidTest, ReplacedFileIsReadAnew) {
     EXPECT_EQ(LeesGeluid(map, "blip.wav"), "twee");
 }
 
-double Seconden(std::chrono::steady_clock::duration d) {
-    return std::chrono::duration<double>(d).count();
-}
+double Seconden(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 // Each test below runs in its own process, so each may pick its own audio driver.
 TEST(Geluidsapparaat, PlayingARealClipSoundsAndWaitsForItsEnd) {
@@ -208,8 +212,9 @@ TEST(Geluidsapparaat, AMissingTuneLeavesTheMusicStoppedAndSaysWhich) {
     muziek.Start();
     const std::string fouten = testing::internal::GetCapturedStderr();
     EXPECT_EQ(muziek.Speeltoestand(), MediaSpeler::Gestopt);
-    EXPECT_EQ(fouten.rfind("krimbodravel.muziek: cannot play the tune \"/bestaat/niet/pipeswed.mid\": ", 0), 0u) << fouten;
+    EXPECT_EQ(fouten.rfind("krimbodravel.muziek: cannot play the tune \"/bestaat/niet/pipeswed.mid\": ", 0), 0u)
+        << fouten;
     EXPECT_EQ(std::count(fouten.begin(), fouten.end(), '\n'), 1) << "said once: " << fouten;
 }
 
-}  // namespace
+}   // namespace

@@ -25,16 +25,21 @@ struct MuziekTest : ::testing::Test {
 TEST_F(MuziekTest, LoadingTheHostPlaysTheStartUpTune) {
     host.Form_Load();
     EXPECT_EQ(host.txtMuziek, "7");
-    EXPECT_EQ(speler.oproepen, (std::vector<std::string>{"bestand " + Map + "/Geluid/cooleys.mid", "start", "stop", "start"}));
+    EXPECT_EQ(speler.oproepen,
+              (std::vector<std::string>{"bestand " + Map + "/Geluid/cooleys.mid", "start", "stop", "start"}));
     EXPECT_EQ(speler.Speeltoestand(), MediaSpeler::Speelt);
     EXPECT_EQ(frmMuziek::Caption, "MUZIEK");
 }
 
 TEST_F(MuziekTest, OKPlaysTheChosenTuneWhetherTheMusicWasOnOrOff) {
-    struct Geval { const char* keuze; bool aan; const char* bestand; };
-    for (const auto& g : {Geval{"7", true, "/pipeswed.mid"}, Geval{"7", false, "/pipeswed.mid"},
-                          Geval{"1", true, "/wilucome.mid"}, Geval{"5", false, "/duits.mid"},
-                          Geval{"6", true, "/singingrain.mid"}}) {
+    struct Geval {
+        const char* keuze;
+        bool aan;
+        const char* bestand;
+    };
+    for (const auto& g :
+         {Geval{"7", true, "/pipeswed.mid"}, Geval{"7", false, "/pipeswed.mid"}, Geval{"1", true, "/wilucome.mid"},
+          Geval{"5", false, "/duits.mid"}, Geval{"6", true, "/singingrain.mid"}}) {
         host.Form_Load();
         if (!g.aan) MuziekAanUit(host);
         ASSERT_EQ(speler.Speeltoestand(), g.aan ? MediaSpeler::Speelt : MediaSpeler::Gestopt);
@@ -106,4 +111,4 @@ TEST_F(MuziekTest, UnloadingStopsOnlyAPlayingTune) {
     EXPECT_TRUE(speler.oproepen.empty());
 }
 
-}  // namespace
+}   // namespace
