@@ -43,8 +43,9 @@ void FocusRing::Teken(QPainter& p) const {
 
 bool FocusRing::eventFilter(QObject* object, QEvent* e) {
     const auto soort = e->type();
-    if (soort == QEvent::FocusIn || soort == QEvent::FocusOut || soort == QEvent::Hide) {
-        const auto* w = static_cast<QWidget*>(object);
+    const auto* w = static_cast<QWidget*>(object);
+    // A widget that goes away takes its ring along only if it had one.
+    if (soort == QEvent::FocusIn || soort == QEvent::FocusOut || (soort == QEvent::Hide && w->hasFocus())) {
         // Hidden already or not: the ring's place around it.
         const double uit = Speling + dik_ + 2;
         scherm_->update(QRectF(w->geometry()).adjusted(-uit, -uit, uit, uit).toAlignedRect());

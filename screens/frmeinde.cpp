@@ -13,11 +13,11 @@ frmEinde::frmEinde(const QString& naam, std::filesystem::path programmaMap)
     wachttijd = new QTimer(this);
     wachttijd->setInterval(einde::Wachttijd);
     wachttijd->setSingleShot(true);
-    connect(wachttijd, &QTimer::timeout, this, &frmEinde::wachttijd_Timer);
+    connect(wachttijd, &QTimer::timeout, this, &frmEinde::WachttijdTik);
     wachttijd->start();
 }
 
-void frmEinde::wachttijd_Timer() { emit Afgelopen(); }
+void frmEinde::WachttijdTik() { emit Afgelopen(); }
 
 void frmEinde::closeEvent(QCloseEvent* e) {
     // Closed from outside: the program ends now rather than 3.5 seconds later.

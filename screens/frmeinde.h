@@ -15,7 +15,7 @@ public:
     // `programmaMap`.
     frmEinde(const QString& naam, std::filesystem::path programmaMap);
 
-    void wachttijd_Timer();
+    void WachttijdTik();
     QTimer* wachttijd;
     const QString& naam() const { return naam_; }   // what the name label shows
 

@@ -26,11 +26,11 @@ frmIntro::frmIntro()
 
     wachttijd = new QTimer(this);
     wachttijd->setInterval(intro::Wachttijd);
-    connect(wachttijd, &QTimer::timeout, this, &frmIntro::wachttijd_Timer);
+    connect(wachttijd, &QTimer::timeout, this, &frmIntro::WachttijdTik);
     wachttijd->start();
 }
 
-void frmIntro::wachttijd_Timer() {
+void frmIntro::WachttijdTik() {
     // A modal prompt lets timer ticks through: the game must start once.
     wachttijd->stop();
     if (om_) return;

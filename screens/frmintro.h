@@ -12,7 +12,7 @@ public:
     frmIntro();
 
     // The wait is over: says so once, however often the timer ticks.
-    void wachttijd_Timer();
+    void WachttijdTik();
     QTimer* wachttijd;
 
     // While something stands over the card (the name prompt), the card does not close: what

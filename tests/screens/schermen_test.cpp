@@ -65,7 +65,7 @@ TEST_F(Run, TheSequenceStartsTheMusicDealsTheRoundAndAsksTheName) {
         gedeeldBijVraag =
             programma.spel() && programma.spel()->isVisible() && programma.spel()->ronde().voorwerp(0).aantal > 0;
     };
-    intro->wachttijd_Timer();
+    intro->WachttijdTik();
     EXPECT_TRUE(speeltBijVraag) << "the music plays when the prompt opens";
     EXPECT_TRUE(gedeeldBijVraag) << "the first round is dealt when the prompt opens";
     const std::string start = "bestand /tmp/kd-elders/Geluid/cooleys.mid";
@@ -95,7 +95,7 @@ TEST_F(Run, TheNameIsKeptExactlyOrIsVriendje) {
         TestDiensten dd{KD_PROGRAMMAMAP};
         Programma p(dd.diensten);
         dd.naam.antwoord = g.antwoord;
-        p.ToonIntro()->wachttijd_Timer();
+        p.ToonIntro()->WachttijdTik();
         EXPECT_EQ(p.Naam, g.naam) << g.naam.toStdString();
         EXPECT_EQ(p.ToonEinde()->naam(), g.naam) << "the end screen shows it";
     }
@@ -106,7 +106,7 @@ TEST_F(Run, TicksWhileThePromptIsOpenDoNotAskAgain) {
     frmIntro* intro = programma.ToonIntro();
     // The prompt stays open longer than the intro's interval, with events flowing.
     d.naam.tijdensVraag = [] { QTest::qWait(3300); };
-    intro->wachttijd_Timer();
+    intro->WachttijdTik();
     EXPECT_EQ(d.naam.gevraagd.size(), 1u);
     EXPECT_EQ(std::count(d.media.oproepen.begin(), d.media.oproepen.end(), "start"), 4);
 }
@@ -117,9 +117,9 @@ TEST(Intro, SaysOnceThatItsWaitIsOver) {
     int binnenIn = 0;
     // A tick let through while the listener is still busy, and two more after it.
     QObject::connect(&intro, &frmIntro::WachttijdOm, [&] {
-        if (binnenIn++ == 0) intro.wachttijd_Timer();
+        if (binnenIn++ == 0) intro.WachttijdTik();
     });
-    for (int tik = 0; tik < 3; ++tik) intro.wachttijd_Timer();
+    for (int tik = 0; tik < 3; ++tik) intro.WachttijdTik();
     EXPECT_EQ(om.count(), 1);
     EXPECT_EQ(binnenIn, 1);
     EXPECT_FALSE(intro.wachttijd->isActive()) << "the card waits once";
@@ -130,10 +130,10 @@ TEST_F(Run, TicksDuringAndAfterTheStartStartTheGameOnce) {
     QPointer<frmKrimboDravel> eerste;
     d.naam.tijdensVraag = [&] {
         eerste = programma.spel();
-        intro->wachttijd_Timer();   // a tick the modal prompt lets through
+        intro->WachttijdTik();   // a tick the modal prompt lets through
     };
-    intro->wachttijd_Timer();
-    intro->wachttijd_Timer();   // the intro is closed but not yet gone
+    intro->WachttijdTik();
+    intro->WachttijdTik();   // the intro is closed but not yet gone
     EXPECT_EQ(d.naam.gevraagd.size(), 1u);
     EXPECT_EQ(std::count(d.media.oproepen.begin(), d.media.oproepen.end(), "start"), 4);
     ASSERT_FALSE(eerste.isNull());
@@ -152,7 +152,7 @@ TEST_F(Run, TheIntroStaysUnderTheNamePromptAndGoesAfterIt) {
         gesloten = intro->close();   // Alt+F4 on the card while the name is asked
         zichtbaar = intro->isVisible();
     };
-    intro->wachttijd_Timer();
+    intro->WachttijdTik();
     EXPECT_FALSE(gesloten) << "the card refuses to close under the prompt";
     EXPECT_TRUE(zichtbaar);
     EXPECT_FALSE(intro->isVisible()) << "it closes once the name is in";
@@ -236,7 +236,7 @@ TEST(Einde, SaysItIsDoneWhenItsWaitIsOverOrItIsClosed) {
         const char* hoe;
         void (*doe)(frmEinde&);
     };
-    for (const Geval& g : {Geval{"wait over", [](frmEinde& e) { e.wachttijd_Timer(); }},
+    for (const Geval& g : {Geval{"wait over", [](frmEinde& e) { e.WachttijdTik(); }},
                            Geval{"closed from outside", [](frmEinde& e) { e.close(); }}}) {
         frmEinde einde(QStringLiteral("Tijl"), KD_PROGRAMMAMAP);
         einde.show();
@@ -252,7 +252,7 @@ TEST_F(Run, TheEndEndsTheProgramWithTheMusicStopped) {
         const char* hoe;
         void (*doe)(frmEinde*);
     };
-    for (const Geval& g : {Geval{"wait over", [](frmEinde* e) { e->wachttijd_Timer(); }},
+    for (const Geval& g : {Geval{"wait over", [](frmEinde* e) { e->WachttijdTik(); }},
                            Geval{"closed from outside", [](frmEinde* e) { e->close(); }}}) {
         TestDiensten dd{KD_PROGRAMMAMAP};
         Programma p(dd.diensten);
