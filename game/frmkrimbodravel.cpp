@@ -17,6 +17,7 @@
 #include "game/speltekening.h"
 #include "platform/focusring.h"
 #include "platform/plek.h"
+#include "platform/toetsenwacht.h"
 #include "sound/geluid.h"
 
 using namespace indeling;
@@ -56,6 +57,7 @@ frmKrimboDravel::frmKrimboDravel(const Diensten& diensten, frmMuziek& muziek, QW
              [map = diensten.programmaMap] { return LeesGeluid(map, "blip.wav"); }),
       hand_(ronde_),
       ring_(new FocusRing(this)),
+      toetsen_(new Toetsenwacht(this)),
       terugglijden_(new QVariantAnimation(this)),
       haast_(QApplication::doubleClickInterval()) {
     aankomst_.start();

@@ -18,6 +18,7 @@
 
 class FocusRing;
 class Gereedschap;
+class Toetsenwacht;
 class Plek;
 class QInputEvent;
 class QPushButton;
@@ -86,6 +87,7 @@ private:
     Hand hand_;
     Draaititel titel_;
     FocusRing* ring_;
+    Toetsenwacht* toetsen_;   // keys held down act once
     QVariantAnimation* terugglijden_;
     Haastwacht haast_;
     QElapsedTimer aankomst_;   // the clock for events that carry no time of their own

@@ -7,3 +7,18 @@ bool Haastwacht::Herhaald(Handeling h, std::uint64_t tijdMs, bool eigenTijd) {
     vorige_ = Druk{h, tijdMs, eigenTijd};
     return false;
 }
+
+bool Vastgehouden::Herhaalt(int toets, std::uint64_t tijdMs, bool herhaling) {
+    if (herhaling || ingedrukt_.contains(toets)) return true;
+    ingedrukt_.insert(toets);
+    const auto los = losgelaten_.find(toets);
+    return tijdMs != 0 && los != losgelaten_.end() && los->second == tijdMs;
+}
+
+void Vastgehouden::Los(int toets, std::uint64_t tijdMs, bool herhaling) {
+    if (herhaling) return;
+    ingedrukt_.erase(toets);
+    losgelaten_[toets] = tijdMs;
+}
+
+void Vastgehouden::AllesLos() { ingedrukt_.clear(); }

@@ -4,7 +4,9 @@
 // eaten, and it is judged by the times the presses happened, not by when the game gets round
 // to them: a busy school computer that delivers a deliberate press late must not eat it.
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <set>
 
 class Haastwacht {
 public:
@@ -32,4 +34,20 @@ private:
     };
     int interval_;
     std::optional<Druk> vorige_;
+};
+
+// Keys held down. A key that has not been let go does nothing again, whether the keyboard's
+// repeats come flagged as repeats or not: on a busy computer the window system hands over
+// some repeats as a release and a press at the same moment, which is no child letting go.
+class Vastgehouden {
+public:
+    // True when this press of `toets` is a key still held, repeating.
+    bool Herhaalt(int toets, std::uint64_t tijdMs, bool herhaling);
+    void Los(int toets, std::uint64_t tijdMs, bool herhaling);
+    // The game lost the keyboard: what was held may be let go elsewhere.
+    void AllesLos();
+
+private:
+    std::set<int> ingedrukt_;
+    std::map<int, std::uint64_t> losgelaten_;
 };

@@ -92,6 +92,7 @@ protected:
         Muis(w, QEvent::MouseButtonPress, tijd);
         Muis(w, QEvent::MouseButtonRelease, tijd + 80);
     }
+    std::array<Plek*, 5>& plaatjes() { return scherm.plaatjes; }
     // The picture (0..4) that has the keyboard focus, or -1.
     int Gefocust() {
         for (int i = 0; i < 5; ++i)
@@ -234,6 +235,98 @@ TEST_P(SpelschermTest, APressThatArrivesLateButWasMeantCounts) {
     // Made 150 ms apart, the second press of a hurried pair does not lift the next picture.
     Toets(scherm.plaatjes[1], Qt::Key_Return, t + 600);
     EXPECT_FALSE(Vast());
+}
+
+// Keys and clicks as a child makes them, each with its own time, handed over all at once as a
+// busy computer does: what counts.
+TEST_P(SpelschermTest, HeldKeysAndHurriedPressesOnABusyComputer) {
+    enum Wat { Druk, Los, Herhaal };
+    struct Stap {
+        Wat wat;
+        Qt::Key toets;
+        ulong na;   // ms after the start
+    };
+    const struct {
+        const char* geval;
+        std::vector<Stap> stappen;
+        int gevallen;    // pictures dropped
+        bool opgetild;   // a picture hangs over a bag at the end
+    } gevallen[] = {
+        {"Enter held, the repeats flagged",
+         {{Druk, Qt::Key_Return, 0},
+          {Herhaal, Qt::Key_Return, 500},
+          {Herhaal, Qt::Key_Return, 533},
+          {Herhaal, Qt::Key_Return, 566},
+          {Los, Qt::Key_Return, 600}},
+         0,
+         true},
+        {"Enter held, the repeats unflagged",
+         {{Druk, Qt::Key_Return, 0},
+          {Los, Qt::Key_Return, 500},
+          {Druk, Qt::Key_Return, 500},
+          {Los, Qt::Key_Return, 533},
+          {Druk, Qt::Key_Return, 533},
+          {Los, Qt::Key_Return, 566},
+          {Druk, Qt::Key_Return, 566},
+          {Los, Qt::Key_Return, 700}},
+         0,
+         true},
+        {"Enter held, the repeats' releases lost",
+         {{Druk, Qt::Key_Return, 0},
+          {Druk, Qt::Key_Return, 500},
+          {Druk, Qt::Key_Return, 533},
+          {Los, Qt::Key_Return, 700}},
+         0,
+         true},
+        {"Enter Enter 100 ms apart",
+         {{Druk, Qt::Key_Return, 0},
+          {Los, Qt::Key_Return, 50},
+          {Druk, Qt::Key_Return, 100},
+          {Los, Qt::Key_Return, 150}},
+         0,
+         true},
+        {"1 then Enter 250 ms apart",
+         {{Druk, Qt::Key_1, 0}, {Los, Qt::Key_1, 50}, {Druk, Qt::Key_Return, 250}, {Los, Qt::Key_Return, 300}},
+         1,
+         false},
+        {"two presses 600 ms apart, delivered together",
+         {{Druk, Qt::Key_Return, 0},
+          {Los, Qt::Key_Return, 50},
+          {Druk, Qt::Key_Return, 600},
+          {Los, Qt::Key_Return, 650}},
+         1,
+         false},
+    };
+    ulong begin = 10'000'000;
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.geval);
+        QTest::keyClick(&scherm, Qt::Key_Escape);   // whatever hung over a bag goes back
+        QTest::qWait(250);                          // and has glided home
+        plaatjes()[0]->setFocus(Qt::TabFocusReason);
+        const int voor = ronde().zak(0).gevallen + ronde().zak(1).gevallen + ronde().zak(2).gevallen;
+        for (const Stap& s : g.stappen) {
+            QWidget* doel = QApplication::focusWidget();
+            QKeyEvent e(s.wat == Los ? QEvent::KeyRelease : QEvent::KeyPress, s.toets, Qt::NoModifier, QString(),
+                        s.wat == Herhaal);
+            e.setTimestamp(begin + s.na);
+            QApplication::sendEvent(doel, &e);
+        }
+        const int na = ronde().zak(0).gevallen + ronde().zak(1).gevallen + ronde().zak(2).gevallen;
+        EXPECT_EQ(na - voor, g.gevallen);
+        EXPECT_EQ(scherm.hand().toestand() == Hand::Toestand::Opgetild, g.opgetild);
+        begin += 10'000;
+    }
+
+    // Two clicks on "Juist ?": pressed 80 ms apart but handed over late, together, the second
+    // lands on "Nog eens" and does nothing; 600 ms apart, it deals the next round.
+    for (const auto& [tussen, fase] : {std::pair{80ul, Fase::Nagekeken}, std::pair{600ul, Fase::Spelen}}) {
+        if (ronde().fase() == Fase::Nagekeken) Klik(scherm.knopNogEens, begin);
+        begin += 10'000;
+        Klik(scherm.knopJuist, begin);
+        Klik(scherm.knopNogEens, begin + tussen);
+        EXPECT_EQ(ronde().fase(), fase) << tussen << " ms apart";
+        begin += 10'000;
+    }
 }
 
 // Writes down the parts of the screen that each repaint covers.

@@ -2,8 +2,11 @@
 // (or a mouse click) repeated within the double-click interval counts once, judged by the
 // times the presses happened; a different key never counts as a repeat, and a press that was
 // late in arriving but meant is never eaten. The turning title: thirty blanks, then the name,
-// one character to the left at every tick, and afresh at every round.
+// one character to the left at every tick, and afresh at every round. Keys held down: a key
+// that was not let go does nothing again, with or without the repeat flag.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "platform/haastwacht.h"
 #include "platform/titel.h"
@@ -49,6 +52,57 @@ TEST(Haastwacht, JudgesByWhenThePressesHappenedNotWhenTheyArrive) {
     // A clock that went back never makes a press look hurried.
     EXPECT_FALSE(wacht.Herhaald({Haastwacht::MuisKlik}, 5000));
     EXPECT_FALSE(wacht.Herhaald({Haastwacht::MuisKlik}, 100));
+}
+
+TEST(Vastgehouden, AKeyThatWasNotLetGoDoesNothingAgain) {
+    struct Stap {
+        bool los;   // a release, else a press
+        std::uint64_t tijd;
+        bool herhaling;
+        bool telt;   // for a press: whether it counts
+    };
+    const struct {
+        const char* wat;
+        std::vector<Stap> stappen;
+    } gevallen[] = {
+        {"held, the repeats flagged",
+         {{false, 0, false, true},
+          {false, 500, true, false},
+          {false, 533, true, false},
+          {true, 600, false, false},
+          {false, 1200, false, true}}},
+        {"held, the repeats as a release and a press at one moment",
+         {{false, 0, false, true},
+          {true, 500, false, false},
+          {false, 500, false, false},
+          {true, 533, false, false},
+          {false, 533, false, false},
+          {true, 700, false, false},
+          {false, 1400, false, true}}},
+        {"held, the repeats without releases",
+         {{false, 0, false, true}, {false, 500, false, false}, {false, 533, false, false}}},
+        {"pressed, let go and pressed again",
+         {{false, 0, false, true}, {true, 50, false, false}, {false, 100, false, true}}},
+        {"no time of its own: only the release counts",
+         {{false, 0, false, true}, {false, 0, false, false}, {true, 0, false, false}, {false, 0, false, true}}},
+    };
+    for (const auto& g : gevallen) {
+        Vastgehouden toetsen;
+        int n = 0;
+        for (const Stap& s : g.stappen) {
+            ++n;
+            if (s.los)
+                toetsen.Los(Enter, s.tijd, s.herhaling);
+            else
+                EXPECT_EQ(!toetsen.Herhaalt(Enter, s.tijd, s.herhaling), s.telt) << g.wat << ", step " << n;
+        }
+    }
+    // Another key is not held; and once the game lost the keyboard, nothing is.
+    Vastgehouden toetsen;
+    EXPECT_FALSE(toetsen.Herhaalt(Enter, 10, false));
+    EXPECT_FALSE(toetsen.Herhaalt(Een, 20, false));
+    toetsen.AllesLos();
+    EXPECT_FALSE(toetsen.Herhaalt(Enter, 30, false));
 }
 
 TEST(Draaititel, TurnsOneCharacterPerTickAndStartsAfresh) {
