@@ -4,7 +4,8 @@
 // while it is open, the intro kept under the prompt, the name kept exactly or "vriendje"); an
 // intro closed early that ends the program; and the end screen that thanks the child by name
 // in plain text and, when its wait is over or it is closed from outside, ends the program with
-// every window gone and the music stopped; the help icon that opens one more help window each
+// every window gone and the music stopped, but ignores a close within the double-click
+// interval after it appears (Alt+F4 pressed twice in a hurry); the help icon that opens one more help window each
 // time; the usage agreement that hides the game screen and gives the same one back, with
 // read-only text and links that open only what is safe.
 #include <gtest/gtest.h>
@@ -231,13 +232,19 @@ TEST_F(Run, AWindowManagerCloseOfTheGameScreenAlsoThanks) {
     EXPECT_TRUE(programma.einde()->isVisible());
 }
 
+// Past the time in which a close is taken for the rest of a hurried one.
+void WachtDubbelklik() { QTest::qWait(QApplication::doubleClickInterval() + 50); }
+
 TEST(Einde, SaysItIsDoneWhenItsWaitIsOverOrItIsClosed) {
     struct Geval {
         const char* hoe;
         void (*doe)(frmEinde&);
     };
-    for (const Geval& g : {Geval{"wait over", [](frmEinde& e) { e.WachttijdTik(); }},
-                           Geval{"closed from outside", [](frmEinde& e) { e.close(); }}}) {
+    for (const Geval& g :
+         {Geval{"wait over", [](frmEinde& e) { e.WachttijdTik(); }}, Geval{"closed from outside", [](frmEinde& e) {
+                                                                               WachtDubbelklik();
+                                                                               e.close();
+                                                                           }}}) {
         frmEinde einde(QStringLiteral("Tijl"), KD_PROGRAMMAMAP);
         einde.show();
         QSignalSpy afgelopen(&einde, &frmEinde::Afgelopen);
@@ -247,13 +254,52 @@ TEST(Einde, SaysItIsDoneWhenItsWaitIsOverOrItIsClosed) {
     }
 }
 
+TEST(Einde, IgnoresACloseWithinTheDoubleClickIntervalAfterItAppears) {
+    const int interval = QApplication::doubleClickInterval();
+    struct Geval {
+        qint64 ms;   // after the screen appeared
+        bool dicht;
+    };
+    for (const Geval& g :
+         {Geval{0, false}, Geval{interval - 1, false}, Geval{interval, true}, Geval{interval + 2000, true}}) {
+        frmEinde einde(QStringLiteral("Tijl"), KD_PROGRAMMAMAP);
+        einde.show();
+        QSignalSpy afgelopen(&einde, &frmEinde::Afgelopen);
+        EXPECT_EQ(einde.Sluiten(g.ms), g.dicht) << g.ms << " ms";
+        EXPECT_EQ(afgelopen.count(), g.dicht ? 1 : 0) << g.ms << " ms";
+    }
+}
+
+TEST_F(Run, AltF4TwiceInAHurryStillThanksAndALaterCloseEnds) {
+    programma.LaadMuziek();
+    frmKrimboDravel* spel = programma.ToonSpel();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(spel));
+    EXPECT_TRUE(spel->close()) << "the first Alt+F4 closes the game screen";
+    QPointer<frmEinde> einde = programma.einde();
+    ASSERT_NE(einde, nullptr);
+    einde->wachttijd->stop();   // only a close may end this run
+    EXPECT_FALSE(einde->close()) << "the second, in a hurry, is ignored";
+    EXPECT_TRUE(einde->isVisible()) << "the thanks stays";
+    EXPECT_EQ(d.media.Speeltoestand(), MediaSpeler::Speelt) << "the run goes on";
+    // Later, a close ends the run at once, in the program's own event loop.
+    QTimer::singleShot(QApplication::doubleClickInterval() + 50, einde, [einde] { einde->close(); });
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(99); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_TRUE(einde.isNull() || !einde->isVisible());
+    EXPECT_EQ(d.media.Speeltoestand(), MediaSpeler::Gestopt);
+}
+
 TEST_F(Run, TheEndEndsTheProgramWithTheMusicStopped) {
     struct Geval {
         const char* hoe;
         void (*doe)(frmEinde*);
     };
     for (const Geval& g : {Geval{"wait over", [](frmEinde* e) { e->WachttijdTik(); }},
-                           Geval{"closed from outside", [](frmEinde* e) { e->close(); }}}) {
+                           Geval{"closed from outside", [](frmEinde* e) {
+                                     e->wachttijd->stop();   // the close, not the wait, ends it
+                                     WachtDubbelklik();
+                                     e->close();
+                                 }}}) {
         TestDiensten dd{KD_PROGRAMMAMAP};
         Programma p(dd.diensten);
         p.LaadMuziek();   // its load starts the start-up tune
