@@ -123,7 +123,7 @@ void frmHelp::closeEvent(QCloseEvent* e) {
 }
 
 void frmHelp::keyPressEvent(QKeyEvent* e) {
-    // Escape is the one key a child tries to get away; "Sluiten" passes it on to here.
+    // Escape is the key a child tries to get away with; "Sluiten" passes it on to here.
     if (e->key() == Qt::Key_Escape)
         close();
     else
