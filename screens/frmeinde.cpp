@@ -1,5 +1,6 @@
 #include "screens/frmeinde.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QTimer>
 
@@ -19,10 +20,21 @@ frmEinde::frmEinde(const QString& naam, std::filesystem::path programmaMap)
 
 void frmEinde::WachttijdTik() { emit Afgelopen(); }
 
-void frmEinde::closeEvent(QCloseEvent* e) {
-    // Closed from outside: the program ends now rather than 3.5 seconds later.
-    e->accept();
+bool frmEinde::Sluiten(qint64 msNaVerschijnen) {
+    if (msNaVerschijnen < QApplication::doubleClickInterval()) return false;
+    // Closed from outside on purpose: the program ends now rather than 3.5 seconds later.
     emit Afgelopen();
+    return true;
+}
+
+void frmEinde::closeEvent(QCloseEvent* e) {
+    // A screen that never appeared has no thanks to protect.
+    e->setAccepted(Sluiten(verschenen_.isValid() ? verschenen_.elapsed() : QApplication::doubleClickInterval()));
+}
+
+void frmEinde::showEvent(QShowEvent* e) {
+    MaximaalScherm::showEvent(e);
+    if (!verschenen_.isValid()) verschenen_.start();
 }
 
 void frmEinde::Teken(QPainter& p) {

@@ -1,6 +1,9 @@
 #pragma once
 // The end screen: thanks the child by name under the big bag. It says when it has been seen
-// long enough (3.5 seconds) or is closed from outside; the run then ends the program.
+// long enough (3.5 seconds) or is closed from outside; the run then ends the program. A close
+// within the double-click interval after it appears is the rest of the hurried close of the
+// game screen (Alt+F4 pressed twice), and is ignored so that the child is always thanked.
+#include <QElapsedTimer>
 #include <QString>
 #include <filesystem>
 
@@ -16,6 +19,10 @@ public:
     frmEinde(const QString& naam, std::filesystem::path programmaMap);
 
     void WachttijdTik();
+    // A close `msNaVerschijnen` ms after the screen appeared: true, and the run ends, unless it
+    // comes within the double-click interval. A close event carries no time, so the screen's
+    // own clock, started as it appears, gives it.
+    bool Sluiten(qint64 msNaVerschijnen);
     QTimer* wachttijd;
     const QString& naam() const { return naam_; }   // what the name label shows
 
@@ -26,8 +33,10 @@ signals:
 protected:
     void Teken(QPainter& p) override;
     void closeEvent(QCloseEvent*) override;
+    void showEvent(QShowEvent*) override;
 
 private:
+    QElapsedTimer verschenen_;   // runs from the first show
     QString naam_;
     std::filesystem::path programmaMap_;
 };

@@ -2,9 +2,12 @@
 
 #include <QCloseEvent>
 #include <QFile>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include "platform/focusring.h"
 #include "platform/meldingen.h"
@@ -12,18 +15,17 @@
 #include "screens/help_indeling.h"
 
 frmHelp::frmHelp(std::filesystem::path programmaMap, QWidget* boven)
-    // A small tool window with a title but no buttons on it: "Sluiten" closes it.
+    // A small tool window with a title but no buttons on it: "Sluiten" closes it after the
+    // first pass; a close from the window manager (Alt+F4) or Escape does so at any time.
     : QWidget(boven, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), programmaMap_(std::move(programmaMap)) {
     setObjectName(QStringLiteral("frmHelp"));
     setWindowTitle(QString::fromUtf8(helpscherm::Caption));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    const Viewport vp;   // 15 twips to the pixel: the window keeps its design size
-    setFixedSize(vp.NaarPixels(helpscherm::Venster).size().toSize());
+    const Viewport vp;   // 15 twips to the pixel: the window keeps its design sizes
 
     cmdEinde = new QPushButton(QStringLiteral("Sluiten"), this);
     cmdEinde->setObjectName(QStringLiteral("cmdEinde"));
     cmdEinde->setAutoDefault(true);   // Enter closes the window once "Sluiten" shows
-    cmdEinde->setGeometry(vp.NaarPixels(helpscherm::cmdEinde).toAlignedRect());
     cmdEinde->setFont(Arial(15.75, false, vp));
     cmdEinde->setStyleSheet(QStringLiteral(
         "QPushButton { background-color: #00ffff; color: black; border: 2px solid #5a5a5a; border-radius: 4px; }"
@@ -31,10 +33,7 @@ frmHelp::frmHelp(std::filesystem::path programmaMap, QWidget* boven)
         "QPushButton:focus { border-color: #000080; }"));
     ring_ = new FocusRing(this);
     ring_->Volg(cmdEinde);
-    connect(cmdEinde, &QPushButton::clicked, this, [this] {
-        tmrVeld->stop();
-        close();
-    });
+    connect(cmdEinde, &QPushButton::clicked, this, &QWidget::close);
 
     tmrVeld = new QTimer(this);
     connect(tmrVeld, &QTimer::timeout, this, &frmHelp::tmrVeld_Timer);
@@ -42,7 +41,7 @@ frmHelp::frmHelp(std::filesystem::path programmaMap, QWidget* boven)
 }
 
 void frmHelp::Form_Load() {
-    move(Viewport().NaarPixels(helpscherm::Plek.x, helpscherm::Plek.y).toPoint());
+    Plaats(Viewport().NaarPixels(helpscherm::Plek.x, helpscherm::Plek.y).toPoint());
     const auto regels = help::LeesHelp(programmaMap_);
     if (!regels)
         qCWarning(MeldingTekst).noquote().nospace()
@@ -55,6 +54,20 @@ void frmHelp::Form_Load() {
     tmrVeld->start(100);
     cmdEinde->setVisible(!leesbaar_);
     if (!leesbaar_) cmdEinde->setFocus(Qt::OtherFocusReason);
+}
+
+void frmHelp::Plaats(QPoint linksboven) {
+    const Viewport vp;
+    const QSize ontwerp = vp.NaarPixels(helpscherm::Venster).size().toSize();
+    // A window's place is that of its frame, which is known once the window exists.
+    const QMargins rand = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QRect plek(linksboven, ontwerp.grownBy(rand));
+    const QScreen* scherm = screen();
+    const QRect buiten = help::Passend(plek, scherm ? scherm->availableGeometry() : QRect());
+    setFixedSize(buiten.size().shrunkBy(rand));
+    move(buiten.topLeft());
+    // In a window smaller than its design "Sluiten" moves in, so that it stays whole.
+    cmdEinde->setGeometry(help::Passend(vp.NaarPixels(helpscherm::cmdEinde).toAlignedRect(), rect()));
 }
 
 void frmHelp::TekenVerloop() {
@@ -104,11 +117,22 @@ void frmHelp::paintEvent(QPaintEvent*) {
 }
 
 void frmHelp::closeEvent(QCloseEvent* e) {
-    // Only "Sluiten" closes a help window, once it shows.
-    if (cmdEinde->isVisible()) {
-        tmrVeld->stop();
-        e->accept();
-    } else {
-        e->ignore();
-    }
+    // Any close is welcome, also in the first pass: a child who wants out is let out.
+    tmrVeld->stop();
+    e->accept();
+}
+
+void frmHelp::keyPressEvent(QKeyEvent* e) {
+    // Escape is the key a child tries to get away with; "Sluiten" passes it on to here.
+    if (e->key() == Qt::Key_Escape)
+        close();
+    else
+        QWidget::keyPressEvent(e);
+}
+
+void frmHelp::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    // Now with its frame and on the screen it shows on; a window the child moved stays put
+    // as long as it fits.
+    if (!e->spontaneous()) Plaats(pos());
 }

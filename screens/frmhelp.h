@@ -1,6 +1,8 @@
 #pragma once
 // A help window: the help text rises over a blue-to-black gradient, one pixel every 100 ms.
-// "Sluiten" shows once the text has passed by completely. Each window scrolls on its own.
+// "Sluiten" shows once the text has passed by completely; the window manager's close and
+// Escape close it at any time, so a child is never kept in front of it. Each window scrolls on
+// its own, and stands within the screen's free area however small the screen.
 #include <QPixmap>
 #include <QWidget>
 #include <filesystem>
@@ -27,9 +29,14 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override;
     void closeEvent(QCloseEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+    void showEvent(QShowEvent*) override;
 
 private:
     void TekenVerloop();
+    // Puts the window's frame at `linksboven`, moved in (and made smaller) where the screen's
+    // free area is too small for it there.
+    void Plaats(QPoint linksboven);
 
     std::filesystem::path programmaMap_;
     help::Helprol rol_;

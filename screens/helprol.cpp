@@ -47,6 +47,16 @@ std::vector<std::pair<int, int>> Verloop(int hoogteTwips) {
     return banden;
 }
 
+QRect Passend(QRect buiten, QRect beschikbaar) {
+    if (beschikbaar.isEmpty()) return buiten;
+    QRect r(buiten.topLeft(), buiten.size().boundedTo(beschikbaar.size()));
+    if (r.right() > beschikbaar.right()) r.moveRight(beschikbaar.right());
+    if (r.bottom() > beschikbaar.bottom()) r.moveBottom(beschikbaar.bottom());
+    if (r.left() < beschikbaar.left()) r.moveLeft(beschikbaar.left());
+    if (r.top() < beschikbaar.top()) r.moveTop(beschikbaar.top());
+    return r;
+}
+
 void Helprol::Laad(QStringList regels) {
     regels_ = std::move(regels);
     Verschuiving = Hoogte;

@@ -1,7 +1,8 @@
 #pragma once
 // The scrolling of a help window without the window: its lines, the offset Verschuiving, the
-// colour of a line by its height, which lines a frame shows and when a pass ends. The window
-// over it only draws what this says.
+// colour of a line by its height, which lines a frame shows and when a pass ends; and where
+// the window stands on a small screen. The window over it only draws what this says.
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -28,6 +29,11 @@ std::uint32_t KleurVan(int y);
 
 // The blue of each band of the gradient, from the top: (top in twips, blue 0..255).
 std::vector<std::pair<int, int>> Verloop(int hoogteTwips);
+
+// Where a window with outline `buiten` (its frame included) stands within a screen's free area
+// `beschikbaar`: where it is when it fits, else moved in, and made smaller only when it is
+// larger than the area, so that "Sluiten" is never off the screen. Without an area, as it is.
+QRect Passend(QRect buiten, QRect beschikbaar);
 
 struct Regelplek {
     int i;   // line number, from 1

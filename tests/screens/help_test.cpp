@@ -1,12 +1,15 @@
 // Guards the help window: the colour of a line by its height, the pass that ends when the
 // last line's top is at -26 and not -25, the lines read from Help.txt (CR, CR LF or LF, at
 // most 3000, Windows-1252 or UTF-8), only the lines inside the picture drawn, "Sluiten"
-// hidden in the first pass and shown after, at once when there is no text, windows that
-// scroll on their own and go back to their place, and a changed file seen at the next pass.
+// hidden in the first pass and shown after, at once when there is no text, a window that the
+// window manager's close or Escape closes at any time, a place moved in (and a size made
+// smaller) where the screen is too small, windows that scroll on their own and go back to
+// their place, and a changed file seen at the next pass.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -87,6 +90,24 @@ TEST(Helprol, LinesEndAtCrCrLfOrLfAndStopAt3000) {
     }
 }
 
+TEST(Helprol, AWindowTooBigForTheScreenIsMovedInAndOnlyThenMadeSmaller) {
+    struct Geval {
+        const char* wat;
+        QRect buiten, beschikbaar, plek;
+    };
+    const QRect vga(0, 0, 640, 480), paneel(0, 30, 1024, 738);
+    for (const auto& g : {
+             Geval{"fits", {200, 160, 565, 332}, {0, 0, 1024, 768}, {200, 160, 565, 332}},
+             Geval{"right and bottom out at 640x480", {200, 160, 565, 332}, vga, {75, 148, 565, 332}},
+             Geval{"above a panel at the top", {200, 10, 565, 332}, paneel, {200, 30, 565, 332}},
+             Geval{"left of a second screen", {200, 160, 565, 332}, {1024, 0, 800, 600}, {1024, 160, 565, 332}},
+             Geval{"wider and taller than the screen", {200, 160, 565, 332}, {0, 0, 320, 240}, {0, 0, 320, 240}},
+             Geval{"taller only", {10, 100, 565, 332}, {0, 0, 800, 300}, {10, 0, 565, 300}},
+             Geval{"no screen", {200, 160, 565, 332}, QRect(), {200, 160, 565, 332}},
+         })
+        EXPECT_EQ(help::Passend(g.buiten, g.beschikbaar), g.plek) << g.wat;
+}
+
 class HelpVenster : public TijdelijkeMap {
 protected:
     void SchrijfHelp(const std::string& inhoud) { Schrijf("Data/Help.txt", inhoud); }
@@ -111,7 +132,6 @@ TEST_F(HelpVenster, SluitenShowsAfterTheFirstPassAndTheWindowGoesBackToItsPlace)
     EXPECT_EQ(venster.tmrVeld->interval(), 100);
     EXPECT_TRUE(venster.tmrVeld->isActive());
     EXPECT_FALSE(venster.cmdEinde->isVisible());
-    EXPECT_FALSE(venster.close()) << "no way out but Sluiten in the first pass";
     venster.move(20, 30);
     // From 281 + 18 * 2 down to -26 is 343 ticks; the last one ends the pass.
     EXPECT_EQ(TotEinde(venster), 281 + 36 + 26 + 1);
@@ -136,6 +156,49 @@ TEST_F(HelpVenster, EnterClosesTheWindowOnceSluitenShows) {
     ASSERT_EQ(QApplication::focusWidget(), venster.cmdEinde) << "Sluiten takes the focus as it appears";
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_FALSE(venster.isVisible());
+}
+
+TEST_F(HelpVenster, TheWindowManagersCloseAndEscapeLetTheChildOutAtAnyTime) {
+    SchrijfHelp("Hallo\r\nKRIMBO DRAVEL\r\n");
+    struct Geval {
+        const char* hoe;
+        bool naEersteRonde;
+        bool (*doe)(frmHelp&);
+    };
+    const auto escape = [](frmHelp& v) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &v, Qt::Key_Escape);
+        return true;
+    };
+    for (const Geval& g : {Geval{"window manager, first pass", false, [](frmHelp& v) { return v.close(); }},
+                           Geval{"Escape, first pass", false, escape}, Geval{"Escape on Sluiten", true, escape}}) {
+        frmHelp venster(map);
+        venster.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&venster)) << g.hoe;
+        for (int i = 0; i < 10; ++i) venster.tmrVeld_Timer();
+        if (g.naEersteRonde) TotEinde(venster);
+        EXPECT_EQ(venster.cmdEinde->isVisible(), g.naEersteRonde) << g.hoe;
+        EXPECT_TRUE(g.doe(venster)) << g.hoe << ": the close is not refused";
+        EXPECT_FALSE(venster.isVisible()) << g.hoe;
+        EXPECT_FALSE(venster.tmrVeld->isActive()) << g.hoe << ": the scrolling stops with it";
+    }
+}
+
+TEST_F(HelpVenster, ItStandsOnTheScreenWithSluitenWhole) {
+    // At the offscreen screen's own size (1024 x 768 unless a test runs on a smaller one).
+    SchrijfHelp("Hallo\r\n");
+    frmHelp venster(map);
+    venster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&venster));
+    const QRect scherm = venster.screen()->availableGeometry();
+    EXPECT_TRUE(scherm.contains(venster.frameGeometry())) << "window within the free area";
+    const QRect knop(venster.cmdEinde->mapToGlobal(QPoint(0, 0)), venster.cmdEinde->size());
+    EXPECT_TRUE(scherm.contains(knop)) << "Sluiten within it";
+    EXPECT_TRUE(venster.rect().contains(venster.cmdEinde->geometry()));
+    EXPECT_EQ(venster.cmdEinde->size(), QSize(81, 33)) << "Sluiten keeps its size";
+    if (scherm.width() >= 1024 && scherm.height() >= 768) {
+        EXPECT_EQ(venster.pos(), QPoint(200, 160)) << "where there is room, at its own place";
+        EXPECT_EQ(venster.size(), QSize(561, 328));
+    }
 }
 
 TEST_F(HelpVenster, WithoutTextSluitenShowsAtOnce) {

@@ -2,11 +2,9 @@
 // says once that its wait is over, however often its timer ticks; the start-up that follows
 // (music, game screen with a dealt round, the name prompt asked once even when ticks arrive
 // while it is open, the intro kept under the prompt, the name kept exactly or "vriendje"); an
-// intro closed early that ends the program; and the end screen that thanks the child by name
-// in plain text and, when its wait is over or it is closed from outside, ends the program with
-// every window gone and the music stopped; the help icon that opens one more help window each
+// intro closed early that ends the program; the help icon that opens one more help window each
 // time; the usage agreement that hides the game screen and gives the same one back, with
-// read-only text and links that open only what is safe.
+// read-only text and links that open only what is safe. The end screen has tests of its own.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -25,10 +23,8 @@
 #include "game/muziekpaneel.h"
 #include "game/pictogram.h"
 #include "platform/linkopener.h"
-#include "screens/einde_indeling.h"
 #include "screens/gebruik_indeling.h"
 #include "screens/programma.h"
-#include "tests/gedeeld/pixels.h"
 #include "tests/gedeeld/testdiensten.h"
 #include "tests/gedeeld/tijdelijke_map.h"
 
@@ -170,104 +166,6 @@ TEST_F(Run, ClosingTheIntroEarlyEndsTheProgram) {
     EXPECT_EQ(programma.intro(), nullptr) << "its timer went with it";
     EXPECT_EQ(programma.spel(), nullptr);
     EXPECT_TRUE(d.media.oproepen.empty());
-}
-
-// Red ink on the end screen: the name.
-int NaamInkt(frmEinde* einde) {
-    const QImage beeld = einde->grab().toImage();
-    return Telling(beeld, beeld.rect(), Kleur(einde::Rood));
-}
-
-TEST_F(Run, TheEndScreenThanksByNameAsPlainText) {
-    struct Geval {
-        QString naam;
-        QString getoond;
-    };
-    int inktVanX = 0;
-    for (const auto& g : {Geval{"x", "x"}, Geval{"<b>x</b>", "<b>x</b>"}, Geval{"", "vriendje"}, Geval{"   ", "   "}}) {
-        TestDiensten dd{KD_PROGRAMMAMAP};
-        Programma p(dd.diensten);
-        p.Naam = g.naam;
-        frmEinde* einde = p.ToonEinde();
-        einde->resize(1042, 727);
-        EXPECT_EQ(einde->naam(), g.getoond);
-        const int inkt = NaamInkt(einde);
-        if (g.naam == "x") inktVanX = inkt;
-        if (g.naam == "<b>x</b>") {
-            EXPECT_GT(inkt, 4 * inktVanX) << "the tags show as characters";
-        }
-        if (g.naam == "   ") {
-            EXPECT_EQ(inkt, 0) << "blanks show as blanks";
-        }
-        EXPECT_EQ(einde->wachttijd->interval(), 3500);
-        EXPECT_TRUE(einde->wachttijd->isActive());
-        EXPECT_TRUE(einde->windowTitle() == QStringLiteral("  KRIMBO  DRAVEL"));
-    }
-}
-
-TEST_F(Run, TheCloseIconShowsTheThanksAndTheGameScreenGoes) {
-    programma.LaadMuziek();
-    frmKrimboDravel* spel = programma.ToonSpel();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(spel));
-    QPointer<frmKrimboDravel> weg(spel);
-    bool eindeEerst = false;
-    QObject::connect(spel, &QObject::destroyed,
-                     [&] { eindeEerst = programma.einde() && programma.einde()->isVisible(); });
-    Pictogram* sluiten = spel->gereedschap->iconen[4];
-    QTest::mouseClick(sluiten, Qt::LeftButton, {}, sluiten->rect().center());
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(weg.isNull()) << "the game screen is unloaded";
-    EXPECT_TRUE(eindeEerst) << "the end screen shows before the game screen goes";
-    ASSERT_NE(programma.einde(), nullptr);
-    EXPECT_TRUE(programma.einde()->windowState().testFlag(Qt::WindowMaximized));
-    EXPECT_EQ(d.media.Speeltoestand(), MediaSpeler::Speelt) << "the music plays on under the thanks";
-}
-
-TEST_F(Run, AWindowManagerCloseOfTheGameScreenAlsoThanks) {
-    frmKrimboDravel* spel = programma.ToonSpel();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(spel));
-    EXPECT_TRUE(spel->close());
-    ASSERT_NE(programma.einde(), nullptr);
-    EXPECT_TRUE(programma.einde()->isVisible());
-}
-
-TEST(Einde, SaysItIsDoneWhenItsWaitIsOverOrItIsClosed) {
-    struct Geval {
-        const char* hoe;
-        void (*doe)(frmEinde&);
-    };
-    for (const Geval& g : {Geval{"wait over", [](frmEinde& e) { e.WachttijdTik(); }},
-                           Geval{"closed from outside", [](frmEinde& e) { e.close(); }}}) {
-        frmEinde einde(QStringLiteral("Tijl"), KD_PROGRAMMAMAP);
-        einde.show();
-        QSignalSpy afgelopen(&einde, &frmEinde::Afgelopen);
-        EXPECT_EQ(afgelopen.count(), 0) << g.hoe;
-        g.doe(einde);
-        EXPECT_EQ(afgelopen.count(), 1) << g.hoe;
-    }
-}
-
-TEST_F(Run, TheEndEndsTheProgramWithTheMusicStopped) {
-    struct Geval {
-        const char* hoe;
-        void (*doe)(frmEinde*);
-    };
-    for (const Geval& g : {Geval{"wait over", [](frmEinde* e) { e->WachttijdTik(); }},
-                           Geval{"closed from outside", [](frmEinde* e) { e->close(); }}}) {
-        TestDiensten dd{KD_PROGRAMMAMAP};
-        Programma p(dd.diensten);
-        p.LaadMuziek();   // its load starts the start-up tune
-        p.ToonSpel();
-        frmEinde* einde = p.ToonEinde();
-        ASSERT_EQ(dd.media.Speeltoestand(), MediaSpeler::Speelt) << g.hoe;
-        // The program's own event loop, fresh for each way of ending.
-        QTimer::singleShot(0, einde, [einde, &g] { g.doe(einde); });
-        QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(99); });
-        EXPECT_EQ(QApplication::exec(), 0) << g.hoe << ": the program ends with status 0";
-        EXPECT_EQ(dd.media.Speeltoestand(), MediaSpeler::Gestopt) << g.hoe;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            EXPECT_FALSE(w->isVisible()) << g.hoe << ": " << w->objectName().toStdString();
-    }
 }
 
 TEST_F(Run, EveryClickOnTheHelpIconOpensOneMoreHelpWindow) {
