@@ -104,11 +104,13 @@ void MuziekPaneel::keyPressEvent(QKeyEvent* e) {
 
 void MuziekPaneel::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), Kleur(BleekGeel));
-    // An etched frame that opens for its caption, as frames on our screens always look.
+    // An etched frame that opens for its caption, as frames on our screens always look. The
+    // pale yellow stays inside the frame: above its top line lies the grey of the screen.
     const QFontMetrics maten(kop_);
     const int midden = maten.height() / 2;
     const QRect lijst = rect().adjusted(0, midden, -1, -1);
+    p.fillRect(rect(), Kleur(Schermgrijs));
+    p.fillRect(lijst, Kleur(BleekGeel));
     p.setPen(QColor(128, 128, 128));
     p.drawRect(lijst.adjusted(0, 0, -1, -1));
     p.setPen(Qt::white);

@@ -854,6 +854,28 @@ TEST_F(MuziekKnoppen, TheIconsAndTheTunePanelWorkWithTheKeyboard) {
     EXPECT_EQ(QApplication::focusWidget(), Noten()) << "back where the child was";
 }
 
+TEST(MuziekPaneelRand, ThePaleYellowStaysInsideTheFrameAtEverySize) {
+    for (const QSize grootte : {QSize(808, 584), QSize(1920, 1080), QSize(3840, 2160)}) {
+        Stil stil;
+        stil.scherm.resize(grootte);
+        stil.scherm.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&stil.scherm));
+        QTest::mouseClick(stil.scherm.gereedschap->iconen[Gereedschap::Keuze], Qt::LeftButton);
+        MuziekPaneel* paneel = stil.scherm.gereedschap->paneel;
+        ASSERT_TRUE(paneel->isVisible());
+        const QImage beeld = paneel->grab().toImage();
+        // Right of the caption (on its own pale yellow), above the frame's top line, is the
+        // screen's grey.
+        const int kop = QFontMetrics(paneel->opties[0]->font()).height() / 3;
+        const QRect bovenRechts(beeld.width() - beeld.width() / 10, 0, beeld.width() / 10 - 2, kop);
+        EXPECT_EQ(Telling(beeld, bovenRechts, Kleur(indeling::BleekGeel)), 0) << grootte.width() << " wide";
+        EXPECT_GT(Telling(beeld, bovenRechts, Kleur(Schermgrijs)), 0) << grootte.width() << " wide";
+        const QRect binnen = beeld.rect().adjusted(4, beeld.height() / 2, -4, -4);
+        EXPECT_GT(Telling(beeld, binnen, Kleur(indeling::BleekGeel)), binnen.width() * binnen.height() / 2)
+            << "inside the frame it is pale yellow";
+    }
+}
+
 TEST_F(MuziekKnoppen, OKWithoutAChoicePlaysTuneSeven) {
     Klik(Noten());
     Klik(scherm.gereedschap->paneel->ok);
