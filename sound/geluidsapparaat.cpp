@@ -169,26 +169,35 @@ public:
         huidig_ = bestand;
     }
     void Meld(const std::string& bestand, const QString& wat) {
-        {
-            const std::scoped_lock slot(slot_);
-            if (!gemeld_.insert(bestand).second) return;
-        }
-        qCWarning(MeldingMuziek).noquote().nospace()
-            << "cannot play the tune \"" << QFile::decodeName(bestand.c_str()) << "\": " << wat;
+        if (Nieuw(bestand))
+            qCWarning(MeldingMuziek).noquote().nospace()
+                << "cannot play the tune \"" << QFile::decodeName(bestand.c_str()) << "\": " << wat;
     }
-    void Synthesizer(const char* bericht) {
+    // An error of the synthesizer means the tune is not heard; a warning, that it is heard
+    // otherwise than written (an instrument that the sound font lacks).
+    void Synthesizer(bool fout, const char* bericht) {
         std::string bestand;
         {
             const std::scoped_lock slot(slot_);
             bestand = huidig_;
         }
-        Meld(bestand, QStringLiteral("the synthesizer says: ") + QString::fromUtf8(bericht).trimmed());
+        const QString wat = QString::fromUtf8(bericht).trimmed();
+        if (fout)
+            Meld(bestand, QStringLiteral("the synthesizer says: ") + wat);
+        else if (Nieuw(bestand))
+            qCWarning(MeldingMuziek).noquote().nospace()
+                << "the synthesizer says of the tune \"" << QFile::decodeName(bestand.c_str()) << "\": " << wat;
     }
 
 private:
     std::mutex slot_;
     std::string huidig_;
     std::set<std::string> gemeld_;
+
+    bool Nieuw(const std::string& bestand) {
+        const std::scoped_lock slot(slot_);
+        return gemeld_.insert(bestand).second;
+    }
 };
 
 MuziekMeldingen& Meldingen() {
@@ -206,12 +215,12 @@ void LuisterNaarSynthesizer() {
     void* bibliotheek = dlopen("libfluidsynth.so.3", RTLD_NOW | RTLD_NOLOAD);
     if (!bibliotheek) return;
     if (auto* zet = reinterpret_cast<ZetLogfunctie>(dlsym(bibliotheek, "fluid_set_log_function"))) {
-        for (const int niveau : {Paniek, Fout, Waarschuwing})
-            zet(
-                niveau, [](int, const char* bericht, void*) { Meldingen().Synthesizer(bericht); }, nullptr);
-        for (const int niveau : {Info, Debug})
-            zet(
-                niveau, [](int, const char*, void*) {}, nullptr);
+        const Logfunctie zeg = [](int niveau, const char* bericht, void*) {
+            Meldingen().Synthesizer(niveau != Waarschuwing, bericht);
+        };
+        const Logfunctie zwijg = [](int, const char*, void*) {};
+        for (const int niveau : {Paniek, Fout, Waarschuwing}) zet(niveau, zeg, nullptr);
+        for (const int niveau : {Info, Debug}) zet(niveau, zwijg, nullptr);
     }
     dlclose(bibliotheek);   // only our reference: SDL2_mixer keeps the library loaded
 }
