@@ -1,12 +1,19 @@
 #include "sound/geluidsapparaat.h"
 
 #include <QFile>
+#include <QString>
+#include <algorithm>
 #include <cstdint>
+#include <mutex>
+#include <optional>
 #include <set>
+#include <string_view>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
+#include "platform/leesbytes.h"
 #include "platform/meldingen.h"
 
 namespace {
@@ -43,29 +50,197 @@ public:
     }
 };
 
+// Reads a standard MIDI file within its bounds: big-endian numbers and the variable-length
+// numbers of delta times and lengths.
+class MidiLezer {
+public:
+    explicit MidiLezer(std::string_view bytes) : bytes_(bytes) {}
+    bool Op() const { return plek_ >= bytes_.size(); }
+    bool Byte(std::uint32_t& waarde) {
+        if (Op()) return false;
+        waarde = static_cast<unsigned char>(bytes_[plek_++]);
+        return true;
+    }
+    void Terug() { --plek_; }
+    bool Getal(int bytes, std::uint32_t& waarde) {
+        waarde = 0;
+        for (std::uint32_t b = 0; bytes-- > 0; waarde = (waarde << 8) | b)
+            if (!Byte(b)) return false;
+        return true;
+    }
+    bool Varlengte(std::uint32_t& waarde) {
+        waarde = 0;
+        for (int i = 0; i < 4; ++i) {
+            std::uint32_t b = 0;
+            if (!Byte(b)) return false;
+            waarde = (waarde << 7) | (b & 0x7F);
+            if (!(b & 0x80)) return true;
+        }
+        return false;
+    }
+    bool Stuk(std::uint32_t lengte, std::string_view& stuk) {
+        if (lengte > bytes_.size() - plek_) return false;
+        stuk = bytes_.substr(plek_, lengte);
+        plek_ += lengte;
+        return true;
+    }
+    bool Sla(std::uint32_t lengte) {
+        std::string_view weg;
+        return Stuk(lengte, weg);
+    }
+
+private:
+    std::string_view bytes_;
+    std::size_t plek_ = 0;
+};
+
+// The length of one track in ticks, or nothing when the track is cut short or damaged.
+std::optional<std::uint64_t> SpoorLengte(std::string_view spoor) {
+    MidiLezer lezer(spoor);
+    std::uint64_t ticks = 0;
+    std::uint32_t lopend = 0;   // the running status: a channel message may leave its status out
+    while (!lezer.Op()) {
+        std::uint32_t delta = 0, status = 0;
+        if (!lezer.Varlengte(delta) || !lezer.Byte(status)) return {};
+        ticks += delta;
+        if (status == 0xFF) {
+            std::uint32_t soort = 0, lengte = 0, tempo = 0;
+            if (!lezer.Byte(soort) || !lezer.Varlengte(lengte)) return {};
+            if (soort == 0x2F) return lezer.Sla(lengte) ? std::optional(ticks) : std::nullopt;   // end of track
+            if (soort == 0x51 && (lengte != 3 || !lezer.Getal(3, tempo) || tempo == 0)) return {};
+            if (soort != 0x51 && !lezer.Sla(lengte)) return {};
+        } else if (status == 0xF0 || status == 0xF7) {
+            std::uint32_t lengte = 0;
+            if (!lezer.Varlengte(lengte) || !lezer.Sla(lengte)) return {};
+        } else if (status >= 0xF0) {
+            return {};
+        } else {
+            if (status < 0x80) {
+                if (!lopend) return {};
+                status = lopend;
+                lezer.Terug();
+            }
+            lopend = status;
+            const int data = (status & 0xE0) == 0xC0 ? 1 : 2;   // a program or pressure change has one
+            for (int i = 0; i < data; ++i) {
+                std::uint32_t b = 0;
+                if (!lezer.Byte(b) || b >= 0x80) return {};
+            }
+        }
+    }
+    return {};   // a track must end with its end-of-track event
+}
+
+// Why a tune's bytes cannot be played, or nothing when they can. The synthesizer rereads a
+// tune it cannot read without end while the tune repeats, and a tune of no length restarts
+// without end: both would hold the sound device and the game, so neither reaches it.
+std::optional<std::string> Onspeelbaar(std::string_view bytes) {
+    if (bytes.empty()) return "it is empty";
+    if (!bytes.starts_with("MThd")) return "it is not a MIDI file";
+    MidiLezer lezer(bytes.substr(4));
+    std::uint32_t kop = 0, vorm = 0, sporen = 0, deling = 0;
+    if (!lezer.Getal(4, kop) || kop < 6 || !lezer.Getal(2, vorm) || !lezer.Getal(2, sporen) ||
+        !lezer.Getal(2, deling) || !lezer.Sla(kop - 6) || vorm > 2 || sporen == 0)
+        return "it is cut short or damaged";
+    if (deling & 0x8000) return "it counts its time in frames, which the synthesizer cannot play";
+    std::uint64_t langste = 0;
+    while (sporen > 0) {
+        std::string_view soort, spoor;
+        std::uint32_t lengte = 0;
+        if (!lezer.Stuk(4, soort) || !lezer.Getal(4, lengte) || !lezer.Stuk(lengte, spoor))
+            return "it is cut short or damaged";
+        if (soort != "MTrk") continue;   // a chunk of another kind is passed over
+        const auto ticks = SpoorLengte(spoor);
+        if (!ticks) return "it is cut short or damaged";
+        langste = std::max(langste, *ticks);
+        --sporen;
+    }
+    if (langste == 0 || deling == 0) return "it lasts no time";
+    return std::nullopt;
+}
+
+// What is said about the tunes, from the game and from the synthesizer alike: one line a file.
+// The synthesizer speaks from the sound thread, so the tune it plays and the files named are
+// guarded; the guard is never held while the mixer is called, which takes the sound's lock.
+class MuziekMeldingen {
+public:
+    void Speelt(const std::string& bestand) {
+        const std::scoped_lock slot(slot_);
+        huidig_ = bestand;
+    }
+    void Meld(const std::string& bestand, const QString& wat) {
+        if (Nieuw(bestand))
+            qCWarning(MeldingMuziek).noquote().nospace()
+                << "cannot play the tune \"" << QFile::decodeName(bestand.c_str()) << "\": " << wat;
+    }
+    // An error of the synthesizer means the tune is not heard; a warning, that it is heard
+    // otherwise than written (an instrument that the sound font lacks).
+    void Synthesizer(bool fout, const char* bericht) {
+        std::string bestand;
+        {
+            const std::scoped_lock slot(slot_);
+            bestand = huidig_;
+        }
+        const QString wat = QString::fromUtf8(bericht).trimmed();
+        if (fout)
+            Meld(bestand, QStringLiteral("the synthesizer says: ") + wat);
+        else if (Nieuw(bestand))
+            qCWarning(MeldingMuziek).noquote().nospace()
+                << "the synthesizer says of the tune \"" << QFile::decodeName(bestand.c_str()) << "\": " << wat;
+    }
+
+private:
+    std::mutex slot_;
+    std::string huidig_;
+    std::set<std::string> gemeld_;
+
+    bool Nieuw(const std::string& bestand) {
+        const std::scoped_lock slot(slot_);
+        return gemeld_.insert(bestand).second;
+    }
+};
+
+MuziekMeldingen& Meldingen() {
+    static MuziekMeldingen meldingen;
+    return meldingen;
+}
+
+// FluidSynth writes its warnings and errors straight to stderr, and once a line for every
+// reread of a broken tune. SDL2_mixer gives no hook for them, so the synthesizer it loaded is
+// asked for its own: found by name, so the game needs no build of FluidSynth's own.
+void LuisterNaarSynthesizer() {
+    using Logfunctie = void (*)(int niveau, const char* bericht, void* data);
+    using ZetLogfunctie = Logfunctie (*)(int niveau, Logfunctie functie, void* data);
+    constexpr int Paniek = 0, Fout = 1, Waarschuwing = 2, Info = 3, Debug = 4;
+    void* bibliotheek = dlopen("libfluidsynth.so.3", RTLD_NOW | RTLD_NOLOAD);
+    if (!bibliotheek) return;
+    if (auto* zet = reinterpret_cast<ZetLogfunctie>(dlsym(bibliotheek, "fluid_set_log_function"))) {
+        const Logfunctie zeg = [](int niveau, const char* bericht, void*) {
+            Meldingen().Synthesizer(niveau != Waarschuwing, bericht);
+        };
+        const Logfunctie zwijg = [](int, const char*, void*) {};
+        for (const int niveau : {Paniek, Fout, Waarschuwing}) zet(niveau, zeg, nullptr);
+        for (const int niveau : {Info, Debug}) zet(niveau, zwijg, nullptr);
+    }
+    dlclose(bibliotheek);   // only our reference: SDL2_mixer keeps the library loaded
+}
+
 // The tunes through SDL2_mixer and FluidSynth. A tune is read when it is started with a new
-// file name; starting the same tune again only plays it again.
+// file name; starting the same tune again only plays it again. Only a plain file of a tune's
+// size that holds a whole MIDI tune of some length is handed to the mixer; anything else leaves
+// the music stopped, as a missing tune does.
 class SdlMediaSpeler final : public MediaSpeler {
 public:
-    ~SdlMediaSpeler() override {
-        Mix_HaltMusic();
-        if (muziek_) Mix_FreeMusic(muziek_);
-    }
+    ~SdlMediaSpeler() override { Vergeet(); }
     void ZetBestandsnaam(const std::string& pad) override { bestand_ = pad; }
     void ZetAantalKeer(std::int32_t keer) override { keer_ = keer; }
     int Speeltoestand() const override { return Mix_PlayingMusic() ? Speelt : Gestopt; }
     void Start() override {
         if (!muziek_ || geladen_ != bestand_) {
-            Mix_HaltMusic();
-            if (muziek_) Mix_FreeMusic(muziek_);
-            muziek_ = bestand_.empty() ? nullptr : Mix_LoadMUS(bestand_.c_str());
+            Vergeet();
             geladen_ = bestand_;
-            if (!muziek_) {
-                // Said once per file: the game goes on without music.
-                if (gemeld_.insert(bestand_).second)
-                    qCWarning(MeldingMuziek).noquote().nospace()
-                        << "cannot play the tune \"" << QFile::decodeName(bestand_.c_str())
-                        << "\": " << QString::fromUtf8(Mix_GetError());
+            if (const auto waarom = Laad()) {
+                Meldingen().Meld(bestand_, *waarom);
                 return;
             }
         }
@@ -75,10 +250,47 @@ public:
     void Stop() override { Mix_HaltMusic(); }
 
 private:
+    void Vergeet() {
+        Mix_HaltMusic();
+        if (muziek_) Mix_FreeMusic(muziek_);
+        muziek_ = nullptr;
+        bytes_.clear();
+    }
+    // Reads the tune once into memory, where the mixer plays it from; why it cannot, if not.
+    std::optional<QString> Laad() {
+        if (bestand_.empty()) return QStringLiteral("no tune was named");
+        Gelezen gelezen = LeesBytes(bestand_, MaxDeuntjeBytes);
+        switch (gelezen.fout) {
+            case Leesfout::Geen:
+                break;
+            case Leesfout::Ontbreekt:
+                return QStringLiteral("the file is missing");
+            case Leesfout::GeenBestand:
+                return QStringLiteral("it is not a plain file");
+            case Leesfout::TeGroot:
+                return QStringLiteral("it is far too large for a tune");
+            case Leesfout::Onleesbaar:
+                return QStringLiteral("it cannot be read");
+        }
+        if (const auto waarom = Onspeelbaar(gelezen.bytes)) return QString::fromStdString(*waarom);
+        bytes_ = std::move(gelezen.bytes);
+        Meldingen().Speelt(bestand_);
+        SDL_RWops* bron = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
+        muziek_ = bron ? Mix_LoadMUS_RW(bron, 1) : nullptr;
+        if (!muziek_) return QString::fromUtf8(Mix_GetError());
+        // The mixer knows the length only for some kinds of tune (not for MIDI), and then
+        // says 0 for a tune that would restart without end.
+        if (Mix_MusicDuration(muziek_) == 0.0) {
+            Vergeet();
+            return QStringLiteral("it lasts no time");
+        }
+        return std::nullopt;
+    }
+
     std::string bestand_, geladen_;
     std::int32_t keer_ = 0;
+    std::string bytes_;   // the tune the mixer plays, kept while it is loaded
     Mix_Music* muziek_ = nullptr;
-    std::set<std::string> gemeld_;
 };
 
 }   // namespace
@@ -95,6 +307,8 @@ void Geluidsapparaat::Open() {
         if (Mix_OpenAudio(Frequentie, MIX_DEFAULT_FORMAT, 2, BufferFrames) == 0) {
             open_ = true;
             Mix_SetSoundFonts(Klankbank);
+            Mix_Init(MIX_INIT_MID);   // loads the synthesizer, if the mixer loads it only when asked
+            LuisterNaarSynthesizer();
         } else {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
         }

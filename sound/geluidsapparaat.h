@@ -2,6 +2,7 @@
 // The one owner of the sound device. It opens the device once, when it is first needed or
 // when the game asks (after the intro shows, so nothing slow runs before it); when that fails
 // (no sound card, no driver) the game runs silent behind the same players.
+#include <cstdint>
 #include <memory>
 
 #include "sound/geluid.h"
@@ -9,6 +10,8 @@
 
 // The General MIDI sound font the tunes are played with.
 inline constexpr const char* Klankbank = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+// A tune is a few KB; a larger file is no tune of ours and would fill the memory.
+inline constexpr std::uintmax_t MaxDeuntjeBytes = 1024 * 1024;
 
 class Geluidsapparaat {
 public:
