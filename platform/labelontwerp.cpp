@@ -53,7 +53,11 @@ void TekenLabel(QPainter& p, const Viewport& vp, const LabelOntwerp& label, cons
     } else {
         // A long run of blanks was typed to push what follows onto the next line.
         static const QRegularExpression regelEinde(QStringLiteral(" {8,}"));
-        p.drawText(vlak, Vlaggen(label), QString(tekst).replace(regelEinde, QStringLiteral("\n")));
+        // What does not fit below is cut off, but a line that stands in the label keeps the
+        // tails of its g and p, also when they hang just below the label's edge.
+        const QFontMetricsF maten(p.font());
+        p.setClipRect(vlak.adjusted(0, 0, 0, maten.descent() + 1), Qt::IntersectClip);
+        p.drawText(vlak, Vlaggen(label) | Qt::TextDontClip, QString(tekst).replace(regelEinde, QStringLiteral("\n")));
     }
     p.restore();
 }
