@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <utility>
 
 #include "platform/focusring.h"
 #include "platform/linkopener.h"
@@ -33,6 +34,22 @@ protected:
 
 }   // namespace
 
+QString LatenDoorlopen(const QString& tekst) {
+    QStringList regels;
+    QString alinea;
+    for (QString regel : tekst.split(QLatin1Char('\n'))) {
+        regel = regel.trimmed();   // also the carriage return of a line that ends in CR LF
+        if (!regel.isEmpty()) {
+            alinea += (alinea.isEmpty() ? QString() : QStringLiteral(" ")) + regel;
+            continue;
+        }
+        if (!alinea.isEmpty()) regels.append(std::exchange(alinea, QString()));
+        regels.append(QString());
+    }
+    if (!alinea.isEmpty()) regels.append(alinea);
+    return regels.join(QLatin1Char('\n'));
+}
+
 frmGebruik::frmGebruik(const std::filesystem::path& programmaMap, LinkOpener& links)
     : MaximaalScherm(QStringLiteral("frmGebruik"), gebruik::Ontwerp),
       instellingen_(LeesInstellingen(programmaMap)),
@@ -43,7 +60,7 @@ frmGebruik::frmGebruik(const std::filesystem::path& programmaMap, LinkOpener& li
     Text2 = new QPlainTextEdit(this);
     Text2->setObjectName(QStringLiteral("Text2"));
     Text2->setReadOnly(true);   // it scrolls and can be selected, never changed
-    Text2->setPlainText(instellingen_.Overeenkomst);
+    Text2->setPlainText(LatenDoorlopen(instellingen_.Overeenkomst));
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text2->setStyleSheet(QStringLiteral("QPlainTextEdit { background-color: #ffffc0; color: black; }"));
 

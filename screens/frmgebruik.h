@@ -9,6 +9,10 @@ class QPushButton;
 class FocusRing;
 class LinkOpener;
 
+// The agreement as it is shown: the lines of a paragraph flow on as one, so that the viewer
+// wraps them at its own width; an empty line still parts two paragraphs.
+QString LatenDoorlopen(const QString& tekst);
+
 class frmGebruik : public MaximaalScherm {
     Q_OBJECT
 public:
