@@ -4,6 +4,13 @@
 // missing there.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <future>
+
 #include <QByteArray>
 #include <fstream>
 
@@ -86,6 +93,44 @@ TEST_F(InstellingenTest, ABigSettingsFileIsReadOnce) {
     EXPECT_EQ(i.Mail, QStringLiteral("juf@school.example"));
     EXPECT_LT(gelezen, static_cast<long>(groot.size()) * 3 / 2)
         << "read " << gelezen << " bytes of a " << groot.size() << "-byte file";
+}
+
+TEST_F(InstellingenTest, APipeInPlaceOfTheSettingsNeverHoldsTheGame) {
+    const fs::path pijp = map / "Data" / "Instellingen.ini";
+    ASSERT_EQ(::mkfifo(pijp.c_str(), 0600), 0);
+    testing::internal::CaptureStderr();
+    auto lezen = std::async(std::launch::async, [this] { return LeesInstellingen(map); });
+    if (lezen.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        // Let the reader go, so that the test fails instead of hanging.
+        const int schrijver = ::open(pijp.c_str(), O_WRONLY | O_NONBLOCK);
+        if (schrijver >= 0) ::close(schrijver);
+        lezen.wait();
+        testing::internal::GetCapturedStderr();
+        FAIL() << "reading the settings waited on a pipe";
+    }
+    const Instellingen i = lezen.get();
+    const std::string fouten = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(i.Mail, QStringLiteral("info@quorix.example")) << "the built-in value counts";
+    EXPECT_NE(fouten.find("krimbodravel.links: the settings"), std::string::npos) << fouten;
+    EXPECT_NE(fouten.find("not a plain file"), std::string::npos) << fouten;
+}
+
+TEST_F(InstellingenTest, AFarTooLongValueIsCutWithOneLine) {
+    SchrijfData("Instellingen.ini", "[Contact]\r\nMail=" + std::string(100'000, 'm') + "@school.example\r\n");
+    testing::internal::CaptureStderr();
+    const Instellingen i = LeesInstellingen(map);
+    const std::string fouten = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(i.Mail.size(), 2048);
+    EXPECT_EQ(fouten, "krimbodravel.links: the Mail in Data/Instellingen.ini is far too long and is cut\n");
+}
+
+TEST(Instellingen, AFolderNameThatIsNotUtf8StillGivesItsSettings) {
+    // "café" written in Latin-1, as an older machine or a USB stick may name it.
+    const fs::path map = fs::temp_directory_path() / ("kd-caf\xE9-ini-" + std::to_string(::getpid()));
+    fs::create_directories(map / "Data");
+    std::ofstream(map / "Data" / "Instellingen.ini", std::ios::binary) << "[Contact]\r\nMail=juf@school.example\r\n";
+    EXPECT_EQ(LeesInstellingen(map).Mail, QStringLiteral("juf@school.example"));
+    fs::remove_all(map);
 }
 
 }   // namespace
