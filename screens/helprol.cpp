@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QFile>
+
+#include "platform/meldingen.h"
 #include "platform/tekstbestand.h"
 
 namespace help {
@@ -14,12 +17,23 @@ QStringList SplitsRegels(const QString& tekst) {
     // The end of the last line is no start of another.
     if (!regels.isEmpty() && regels.back().isEmpty()) regels.removeLast();
     if (regels.size() > MaxRegels) regels.resize(MaxRegels);
+    for (QString& regel : regels)
+        if (regel.size() > MaxRegelTekens) regel.truncate(MaxRegelTekens);
     return regels;
 }
 
 std::optional<QStringList> LeesHelp(const std::filesystem::path& programmaMap) {
-    const auto tekst = LeesTekstbestand(programmaMap / "Data" / "Help.txt");
+    const auto pad = programmaMap / "Data" / "Help.txt";
+    const auto tekst = LeesTekstbestand(pad);
     if (!tekst) return std::nullopt;
+    static const QRegularExpression lang(QStringLiteral("[^\r\n]{%1}").arg(MaxRegelTekens + 1));
+    // Said once a run, though every pass reads the text anew.
+    static bool gezegd = false;
+    if (!gezegd && tekst->contains(lang)) {
+        gezegd = true;
+        qCWarning(MeldingTekst, "the help text %s has lines far too long; they are cut",
+                  qPrintable(QFile::decodeName(pad.c_str())));
+    }
     return SplitsRegels(*tekst);
 }
 

@@ -16,9 +16,13 @@ inline constexpr int Breedte = 561, Hoogte = 281;   // the picture, in pixels (8
 inline constexpr int Letterpunten = 12;             // its font, Arial bold
 inline constexpr int Regelafstand = Letterpunten + 6;
 inline constexpr int MaxRegels = 3000;
+// A line of the help is a few dozen characters; one far longer is cut, so that no tick of the
+// help window stalls on it.
+inline constexpr int MaxRegelTekens = 1000;
 inline constexpr int LaatsteTop = -25;   // a pass ends once the last line is above this
 
-// The help text's lines: a line ends at CR, CR LF or LF; at most 3000, later lines dropped.
+// The help text's lines: a line ends at CR, CR LF or LF; at most 3000, later lines dropped,
+// and each at most MaxRegelTekens long.
 QStringList SplitsRegels(const QString& tekst);
 // The lines of Help.txt in Data below the program folder; nothing when it cannot be read.
 std::optional<QStringList> LeesHelp(const std::filesystem::path& programmaMap);

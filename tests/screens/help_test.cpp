@@ -6,6 +6,9 @@
 // smaller) where the screen is too small, windows that scroll on their own and go back to
 // their place, and a changed file seen at the next pass.
 #include <gtest/gtest.h>
+#include <unistd.h>
+#include <algorithm>
+#include <fstream>
 
 #include <QApplication>
 #include <QPushButton>
@@ -88,6 +91,30 @@ TEST(Helprol, LinesEndAtCrCrLfOrLfAndStopAt3000) {
         EXPECT_EQ(regels.size(), 3000) << n;
         EXPECT_EQ(regels.back(), QStringLiteral("regel 3000"));
     }
+    // A line far longer than any of the help is cut; one just at the limit is kept whole.
+    const QString lang(1'000'000, QLatin1Char('x')), grens(help::MaxRegelTekens, QLatin1Char('y'));
+    const QStringList regels = help::SplitsRegels(lang + QStringLiteral("\n") + grens + QStringLiteral("\nkort"));
+    ASSERT_EQ(regels.size(), 3);
+    EXPECT_EQ(regels[0], QString(help::MaxRegelTekens, QLatin1Char('x')));
+    EXPECT_EQ(regels[1], grens);
+    EXPECT_EQ(regels[2], QStringLiteral("kort"));
+}
+
+TEST(Helprol, AHelpTextWithFarTooLongLinesIsCutAndSaidOnce) {
+    const std::filesystem::path map =
+        std::filesystem::temp_directory_path() / ("kd-lange-help-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(map / "Data");
+    std::ofstream(map / "Data" / "Help.txt", std::ios::binary) << "kort\r\n" << std::string(1'000'000, 'x') << "\r\n";
+    testing::internal::CaptureStderr();
+    const auto eerste = help::LeesHelp(map);
+    const auto tweede = help::LeesHelp(map);   // every pass reads the text anew
+    const std::string fouten = testing::internal::GetCapturedStderr();
+    std::filesystem::remove_all(map);
+    ASSERT_TRUE(eerste && tweede);
+    EXPECT_EQ(eerste->at(1).size(), help::MaxRegelTekens);
+    EXPECT_EQ(std::count(fouten.begin(), fouten.end(), '\n'), 1) << fouten;
+    EXPECT_NE(fouten.find("krimbodravel.tekst: the help text"), std::string::npos) << fouten;
+    EXPECT_NE(fouten.find("has lines far too long; they are cut"), std::string::npos) << fouten;
 }
 
 TEST(Helprol, AWindowTooBigForTheScreenIsMovedInAndOnlyThenMadeSmaller) {
