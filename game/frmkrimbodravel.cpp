@@ -24,9 +24,11 @@ using namespace indeling;
 
 namespace {
 
-QString Tekst(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
-bool IsKies(int toets) { return toets == Qt::Key_Return || toets == Qt::Key_Enter || toets == Qt::Key_Space; }
+// The key that chooses (Enter, on either keypad, or Space) as one press of it, or 0 for any other.
+int KiesToets(int toets) {
+    if (toets == Qt::Key_Return || toets == Qt::Key_Enter) return Qt::Key_Return;
+    return toets == Qt::Key_Space ? Qt::Key_Space : 0;
+}
 
 }   // namespace
 
@@ -64,7 +66,7 @@ frmKrimboDravel::frmKrimboDravel(const Diensten& diensten, frmMuziek& muziek, QW
     setFocusPolicy(Qt::ClickFocus);
     setMouseTracking(true);
     // A screen reader names the window by the game, not by the title as it turns.
-    setAccessibleName(Tekst(SpelTitel).simplified());
+    setAccessibleName(windowTitle().simplified());
 
     knopJuist = MaakKnop(QStringLiteral("Juist ?"), "#ffff00", "#e6e600", this);
     knopNogEens = MaakKnop(QStringLiteral("Nog eens"), "#00ff00", "#00d800", this);
@@ -188,8 +190,8 @@ bool frmKrimboDravel::eventFilter(QObject* object, QEvent* e) {
         case QEvent::KeyPress: {
             toetsenbord_ = true;
             const auto* toets = static_cast<QKeyEvent*>(e);
-            return IsKies(toets->key()) && !toets->isAutoRepeat() &&
-                   Haastig(toets, toets->key() == Qt::Key_Space ? Qt::Key_Space : Qt::Key_Return);
+            const int kies = KiesToets(toets->key());
+            return kies && !toets->isAutoRepeat() && Haastig(toets, kies);
         }
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
@@ -309,13 +311,13 @@ void frmKrimboDravel::NaarPlaatjeOfKnop(int van) {
 void frmKrimboDravel::keyPressEvent(QKeyEvent* e) {
     toetsenbord_ = true;
     const int toets = e->key();
-    const bool kies = IsKies(toets);
+    const int kies = KiesToets(toets);
     const int cijfer = toets >= Qt::Key_1 && toets <= Qt::Key_3 ? toets - Qt::Key_1 : -1;   // a bag
     const bool pijl = toets == Qt::Key_Up || toets == Qt::Key_Down;
     // A key held down lifts or drops once, not over and over; a key pressed twice in a hurry
     // counts once.
     if ((kies || cijfer >= 0 || toets == Qt::Key_Escape) && e->isAutoRepeat()) return;
-    if (kies && Haastig(e, toets == Qt::Key_Space ? Qt::Key_Space : Qt::Key_Return)) return;
+    if (kies && Haastig(e, kies)) return;
 
     if (hand_.toestand() == Hand::Toestand::Opgetild) {
         const int zak = hand_.opgelicht().value_or(0);

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <QFile>
 
@@ -11,30 +12,41 @@
 
 namespace help {
 
-QStringList SplitsRegels(const QString& tekst) {
+namespace {
+
+// The help text's lines, and whether one of them had to be cut.
+std::pair<QStringList, bool> Splits(const QString& tekst) {
     static const QRegularExpression regeleinde(QStringLiteral("\r\n|\r|\n"));
     QStringList regels = tekst.split(regeleinde);
     // The end of the last line is no start of another.
     if (!regels.isEmpty() && regels.back().isEmpty()) regels.removeLast();
     if (regels.size() > MaxRegels) regels.resize(MaxRegels);
+    bool afgekapt = false;
     for (QString& regel : regels)
-        if (regel.size() > MaxRegelTekens) regel.truncate(MaxRegelTekens);
-    return regels;
+        if (regel.size() > MaxRegelTekens) {
+            regel.truncate(MaxRegelTekens);
+            afgekapt = true;
+        }
+    return {regels, afgekapt};
 }
+
+}   // namespace
+
+QStringList SplitsRegels(const QString& tekst) { return Splits(tekst).first; }
 
 std::optional<QStringList> LeesHelp(const std::filesystem::path& programmaMap) {
     const auto pad = programmaMap / "Data" / "Help.txt";
     const auto tekst = LeesTekstbestand(pad);
     if (!tekst) return std::nullopt;
-    static const QRegularExpression lang(QStringLiteral("[^\r\n]{%1}").arg(MaxRegelTekens + 1));
+    auto [regels, afgekapt] = Splits(*tekst);
     // Said once a run, though every pass reads the text anew.
     static bool gezegd = false;
-    if (!gezegd && tekst->contains(lang)) {
+    if (afgekapt && !gezegd) {
         gezegd = true;
         qCWarning(MeldingTekst, "the help text %s has lines far too long; they are cut",
                   qPrintable(QFile::decodeName(pad.c_str())));
     }
-    return SplitsRegels(*tekst);
+    return regels;
 }
 
 namespace {

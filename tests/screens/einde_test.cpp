@@ -17,16 +17,10 @@
 #include "screens/einde_indeling.h"
 #include "screens/programma.h"
 #include "tests/gedeeld/pixels.h"
+#include "tests/gedeeld/programmarun.h"
 #include "tests/gedeeld/testdiensten.h"
 
 namespace {
-
-class Run : public ::testing::Test {
-protected:
-    void TearDown() override { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-    TestDiensten d{KD_PROGRAMMAMAP, nullptr, "/tmp/kd-elders"};
-    Programma programma{d.diensten};
-};
 
 // Red ink on the end screen: the name.
 int NaamInkt(frmEinde* einde) {

@@ -25,17 +25,11 @@
 #include "platform/linkopener.h"
 #include "screens/gebruik_indeling.h"
 #include "screens/programma.h"
+#include "tests/gedeeld/programmarun.h"
 #include "tests/gedeeld/testdiensten.h"
 #include "tests/gedeeld/tijdelijke_map.h"
 
 namespace {
-
-class Run : public ::testing::Test {
-protected:
-    void TearDown() override { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-    TestDiensten d{KD_PROGRAMMAMAP, nullptr, "/tmp/kd-elders"};
-    Programma programma{d.diensten};
-};
 
 TEST_F(Run, TheIntroIsACardInTheMiddleOfTheScreen) {
     frmIntro* intro = programma.ToonIntro();
