@@ -1,12 +1,12 @@
 #include "platform/instellingen.h"
 
 #include <QFile>
-#include <QSettings>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/inibestand.h"
 #include "platform/meldingen.h"
 #include "platform/tekstbestand.h"
 
@@ -18,8 +18,8 @@ constexpr qsizetype MaxWaarde = 2048;
 constexpr off_t MaxInstellingen = 64 * 1024 * 1024;
 
 // The settings file, opened by the bytes of its name and only when it is a plain file of a
-// sensible size: a pipe or a device in its place must never hold the game. QSettings reads it
-// through the open file, whatever language the folder names are in.
+// sensible size: a pipe or a device in its place must never hold the game, whatever language
+// the folder names are in.
 class Instellingenbestand {
 public:
     explicit Instellingenbestand(const std::filesystem::path& pad) {
@@ -38,8 +38,12 @@ public:
     }
     Instellingenbestand(const Instellingenbestand&) = delete;
     Instellingenbestand& operator=(const Instellingenbestand&) = delete;
-    // A name QSettings can open: the open file itself, or nothing.
-    QString Naam() const { return fd_ < 0 ? QString() : QStringLiteral("/proc/self/fd/%1").arg(fd_); }
+    // What the file holds, or nothing.
+    QByteArray Lees() const {
+        QFile f;
+        if (fd_ < 0 || !f.open(fd_, QIODevice::ReadOnly)) return {};
+        return f.readAll();
+    }
 
 private:
     int fd_ = -1;
@@ -51,17 +55,18 @@ Instellingen LeesInstellingen(const std::filesystem::path& programmaMap) {
     const auto data = programmaMap / "Data";
     // Each file is read once, however many keys come from it.
     const Instellingenbestand open(data / "Instellingen.ini");
-    const QSettings bestand(open.Naam(), QSettings::IniFormat);
-    const QSettings ingebouwd(QStringLiteral(":/data/Instellingen.ini"), QSettings::IniFormat);
+    const IniWaarden bestand(open.Lees());
+    QFile ingebouwdBestand(QStringLiteral(":/data/Instellingen.ini"));
+    const IniWaarden ingebouwd(ingebouwdBestand.open(QIODevice::ReadOnly) ? ingebouwdBestand.readAll() : QByteArray());
     // A key of the settings file, or the built-in value when the file lacks it.
     auto waarde = [&](const char* sleutel) {
-        const QString naam = QStringLiteral("Contact/") + QLatin1String(sleutel);
-        QString gevonden = bestand.value(naam).toString();
+        const QString naam = QLatin1String(sleutel);
+        QString gevonden = bestand.Waarde(u"Contact", naam);
         if (gevonden.size() > MaxWaarde) {
             qCWarning(MeldingLinks, "the %s in Data/Instellingen.ini is far too long and is cut", sleutel);
             gevonden.truncate(MaxWaarde);
         }
-        return gevonden.isEmpty() ? ingebouwd.value(naam).toString() : gevonden;
+        return gevonden.isEmpty() ? ingebouwd.Waarde(u"Contact", naam) : gevonden;
     };
     Instellingen i;
     i.Mail = waarde("Mail");

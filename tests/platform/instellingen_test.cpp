@@ -71,6 +71,23 @@ TEST_F(InstellingenTest, WhatTheFileLacksComesFromTheBuiltInCopy) {
     EXPECT_TRUE(LeesInstellingen(map).Overeenkomst.startsWith(QStringLiteral("GEBRUIKSOVEREENKOMST")));
 }
 
+TEST_F(InstellingenTest, AnAddressIsTakenAsThePersonWroteIt) {
+    struct Geval {
+        const char* regel;
+        const char* adres;
+    };
+    for (const auto& g : {
+             Geval{"WebsiteAdres=https://www.school.example/a,b", "https://www.school.example/a,b"},
+             Geval{"WebsiteAdres=https://www.school.example/?x=1;y=2", "https://www.school.example/?x=1;y=2"},
+             Geval{"WebsiteAdres = \"https://www.school.example/\" ", "https://www.school.example/"},
+             Geval{"websiteadres=https://www.school.example/", "https://www.school.example/"},
+             Geval{"; WebsiteAdres=https://weg.example/", "https://www.quorix.example/"},
+         }) {
+        SchrijfData("Instellingen.ini", std::string("[contact]\r\n") + g.regel + "\r\n");
+        EXPECT_EQ(LeesInstellingen(map).WebsiteAdres, QString::fromUtf8(g.adres)) << g.regel;
+    }
+}
+
 // What this process has read from files so far, in bytes.
 long GelezenBytes() {
     std::ifstream io("/proc/self/io");
