@@ -7,6 +7,7 @@
 #include "screens/frmeinde.h"
 #include "screens/frmintro.h"
 #include "screens/intro_indeling.h"
+#include "screens/vensterwacht.h"
 #include "sound/mediaspeler.h"
 
 Programma::Programma(const Diensten& d) : diensten(d) {}
@@ -35,16 +36,19 @@ void Programma::Opstarten() {
     StartMuziek(muziek);
     MuziekAanUit(muziek);
     MuziekAanUit(muziek);
-    frmKrimboDravel* spel = ToonSpel();
+    ToonSpel();
     // The intro stays under the prompt until the name is in.
     if (intro_) intro_->Vasthouden(true);
     const std::optional<QString> antwoord =
-        diensten.naamVraag.Vraag(spel, QString::fromUtf8(intro::NaamVraag), QString::fromUtf8(intro::NaamTitel));
+        diensten.naamVraag.Vraag(spel_, QString::fromUtf8(intro::NaamVraag), QString::fromUtf8(intro::NaamTitel));
     Naam = antwoord && !antwoord->isEmpty() ? *antwoord : QString::fromUtf8(intro::GeenNaam);
     if (intro_) {
         intro_->Vasthouden(false);
         intro_->close();
     }
+    // The game screen went while the prompt was open: the run ends here, as it would have
+    // without the prompt, and the music stops with it.
+    if (!einde_ && Vensterwacht::Weg(spel_)) Beeindig();
 }
 
 void Programma::LaadMuziek() {

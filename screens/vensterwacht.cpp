@@ -2,6 +2,7 @@
 
 #include <xcb/xproto.h>
 #include <QApplication>
+#include <QDialog>
 #include <QTimer>
 #include <QWidget>
 
@@ -14,18 +15,24 @@ bool Vensterwacht::nativeEventFilter(const QByteArray& soort, void* bericht, qin
     return false;
 }
 
+bool Vensterwacht::Weg(const QWidget* venster) { return !venster || venster->property("krimbodravel_weg").toBool(); }
+
 void Vensterwacht::VensterVernietigd(quintptr venster) {
     bool vanOns = false;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->testAttribute(Qt::WA_WState_Created) && w->internalWinId() == venster) {
             w->setProperty("krimbodravel_weg", true);
             vanOns = true;
+            // A box that waits for an answer (the name prompt) and is gone counts as cancelled,
+            // so the game behind it takes the child's input again.
+            if (auto* box = qobject_cast<QDialog*>(w); box && box->isModal())
+                QTimer::singleShot(0, box, [box] { box->reject(); });
         }
     if (!vanOns) return;
     // After this event: is any window of the game still there for the child?
     QTimer::singleShot(0, qApp, [this] {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && !w->property("krimbodravel_weg").toBool()) return;
+            if (w->isVisible() && !Weg(w)) return;
         allesWeg_();
     });
 }

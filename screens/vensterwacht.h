@@ -5,6 +5,8 @@
 #include <QAbstractNativeEventFilter>
 #include <functional>
 
+class QWidget;
+
 class Vensterwacht final : public QAbstractNativeEventFilter {
 public:
     // `allesWeg` runs when the last visible window of the game has been destroyed.
@@ -12,6 +14,8 @@ public:
     bool nativeEventFilter(const QByteArray& soort, void* bericht, qintptr* resultaat) override;
     // What the filter does with a destroyed X window; also for tests.
     void VensterVernietigd(quintptr venster);
+    // Whether `venster` is gone: deleted, or destroyed from outside.
+    static bool Weg(const QWidget* venster);
 
 private:
     std::function<void()> allesWeg_;

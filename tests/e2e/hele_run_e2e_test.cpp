@@ -414,6 +414,36 @@ TEST(EchtScherm, EenVensterDatVanBuitenVerdwijntBeeindigtHetSpel) {
     EXPECT_EQ(spel.Status(), 0);
 }
 
+// While the name prompt is open, another program destroys the prompt or the game screen
+// behind it. The run always ends in a known place: a prompt that is gone counts as cancelled
+// and the game takes input again; a game screen that is gone ends the run after the prompt.
+TEST(EchtScherm, EenVensterDatTijdensDeNaamvraagVerdwijnt) {
+    for (const bool vraagWeg : {true, false}) {
+        SCOPED_TRACE(vraagWeg ? "the prompt destroyed" : "the game screen destroyed");
+        Bureaublad bureaublad;
+        ASSERT_TRUE(bureaublad.Klaar()) << "Xvfb did not start or does not answer";
+        Proces spel({(fs::path(KD_PROGRAMMAMAP) / "krimbodravel").string()}, KD_PROGRAMMAMAP);
+        const auto vraag = VensterMetNaam("JE NAAM IS", 30s);
+        ASSERT_TRUE(vraag) << "the name prompt did not appear";
+        const auto scherm = GrootVenster(*vraag);
+        ASSERT_TRUE(scherm) << "the game window did not appear";
+        if (vraagWeg) {
+            ASSERT_TRUE(Voer("xdotool windowclose " + *vraag));
+            EXPECT_TRUE(
+                Wacht([] { return Voer("xdotool search --onlyvisible --name 'JE NAAM IS'") ? false : true; }, 10s));
+            // The game listens again: Alt+F4 thanks the child and ends the run.
+            std::this_thread::sleep_for(500ms);
+            ASSERT_TRUE(Voer("xdotool windowactivate --sync " + scherm->id + " key alt+F4"));
+        } else {
+            ASSERT_TRUE(Voer("xdotool windowclose " + scherm->id));
+            std::this_thread::sleep_for(500ms);
+            ASSERT_TRUE(BeantwoordNaam("Tijl"));
+        }
+        EXPECT_TRUE(Wacht([&] { return !spel.Loopt(); }, 15s)) << "the run ends";
+        EXPECT_EQ(spel.Status(), 0);
+    }
+}
+
 TEST(GeenScherm, SaysSoInOneLineAndStops) {
     const std::string spel = (fs::path(KD_PROGRAMMAMAP) / "krimbodravel").string();
     for (const std::string omgeving : {"env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM",
