@@ -7,10 +7,15 @@
 #include "game/pictogram.h"
 #include "sound/muziek.h"
 
+namespace {
+constexpr const char* MuziekTip = "MUZIEK : aan / uit";
+constexpr const char* GeenGeluidTip = "geen geluid op deze computer";
+}   // namespace
+
 Gereedschap::Gereedschap(frmMuziek& muziek, QWidget* scherm) : QObject(scherm), muziek_(muziek), scherm_(scherm) {
     const std::array<std::pair<const char*, const char*>, 5> tips{{
         {"info", "Over QUORIX"},
-        {"muziek", "MUZIEK : aan / uit"},
+        {"muziek", MuziekTip},
         {"muziek2", "ACHTERGRONDMUZIEK : maak je keuze"},
         {"help", "HELP : Uitleg"},
         {"sluiten", "AFSLUITEN"},
@@ -38,7 +43,14 @@ void Gereedschap::Plaats(const Viewport& vp) {
 }
 
 void Gereedschap::ToonMuziek() {
-    iconen[Muziek]->ZetDoorgestreept(muziek_.MediaPlayer1.Speeltoestand() != MediaSpeler::Speelt);
+    Pictogram* luidspreker = iconen[Muziek];
+    luidspreker->ZetDoorgestreept(muziek_.MediaPlayer1.Speeltoestand() != MediaSpeler::Speelt);
+    // On a computer without sound the switch still works, but a parent sees why nothing is heard.
+    const bool geenGeluid = !muziek_.MediaPlayer1.Hoorbaar();
+    if (geenGeluid == luidspreker->GeenGeluid()) return;
+    luidspreker->ZetGeenGeluid(geenGeluid);
+    luidspreker->setToolTip(QString::fromUtf8(geenGeluid ? GeenGeluidTip : MuziekTip));
+    luidspreker->setAccessibleDescription(geenGeluid ? luidspreker->toolTip() : QString());
 }
 
 void Gereedschap::OpenKeuze() {

@@ -225,6 +225,21 @@ void LuisterNaarSynthesizer() {
     dlclose(bibliotheek);   // only our reference: SDL2_mixer keeps the library loaded
 }
 
+// ALSA writes a line to stderr for every step of looking for a sound card that is not there:
+// nine lines that tell a parent nothing. They are silenced before SDL looks, and the game says
+// once, in its own words, that it plays without sound.
+void AlsaZwijgt(const char*, int, const char*, int, const char*, ...) {}
+
+void ZwijgAlsa() {
+    using Foutfunctie = void (*)(const char*, int, const char*, int, const char*, ...);
+    void* bibliotheek = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!bibliotheek) return;   // no ALSA here: nothing to silence
+    if (auto* zet = reinterpret_cast<int (*)(Foutfunctie)>(dlsym(bibliotheek, "snd_lib_error_set_handler"))) {
+        zet(AlsaZwijgt);
+    }
+    // The library stays loaded, so the silence holds while SDL uses it.
+}
+
 // The tunes through SDL2_mixer and FluidSynth. A tune is read when it is started with a new
 // file name; starting the same tune again only plays it again. Only a plain file of a tune's
 // size that holds a whole MIDI tune of some length is handed to the mixer; anything else leaves
@@ -303,6 +318,8 @@ void Geluidsapparaat::Open() {
     // SDL would catch SIGINT and SIGTERM and wait for us to read its quit event, which this
     // game never does: the program could then not be ended by the system.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    ZwijgAlsa();
+    QString waarom;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         if (Mix_OpenAudio(Frequentie, MIX_DEFAULT_FORMAT, 2, BufferFrames) == 0) {
             open_ = true;
@@ -310,9 +327,15 @@ void Geluidsapparaat::Open() {
             Mix_Init(MIX_INIT_MID);   // loads the synthesizer, if the mixer loads it only when asked
             LuisterNaarSynthesizer();
         } else {
+            waarom = QString::fromUtf8(Mix_GetError());
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
         }
+    } else {
+        waarom = QString::fromUtf8(SDL_GetError());
     }
+    if (!open_)
+        qCWarning(MeldingGeluid).noquote().nospace()
+            << "no sound device can be opened on this computer (" << waarom << "); the game plays without sound";
     if (open_) {
         clip_ = std::make_unique<SdlClipSpeler>();
         media_ = std::make_unique<SdlMediaSpeler>();

@@ -46,6 +46,7 @@ private:
         int Speeltoestand() const override { return Echt().Speeltoestand(); }
         void Start() override { Echt().Start(); }
         void Stop() override { Echt().Stop(); }
+        bool Hoorbaar() const override { return Echt().Hoorbaar(); }
         Geluidsapparaat& apparaat;
     };
 

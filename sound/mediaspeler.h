@@ -16,6 +16,8 @@ public:
     virtual int Speeltoestand() const = 0;
     virtual void Start() = 0;
     virtual void Stop() = 0;
+    // Whether this computer can make a tune heard at all; a parent who hears nothing sees why.
+    virtual bool Hoorbaar() const { return true; }
 };
 
 // For a machine without sound: nothing is heard, but the play state follows start and stop
@@ -27,6 +29,7 @@ public:
     int Speeltoestand() const override { return toestand_; }
     void Start() override { toestand_ = Speelt; }
     void Stop() override { toestand_ = Gestopt; }
+    bool Hoorbaar() const override { return false; }
 
 private:
     int toestand_ = Gestopt;

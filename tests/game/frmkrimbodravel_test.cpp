@@ -802,6 +802,27 @@ TEST_F(MuziekKnoppen, TheLoudspeakerSwitchesTheMusicAndShowsWhetherItIsOn) {
     EXPECT_TRUE(Luidspreker()->Doorgestreept());
 }
 
+TEST_F(MuziekKnoppen, OnAComputerWithoutSoundTheLoudspeakerSaysSoAndStillSwitches) {
+    const QImage aan = Luidspreker()->grab().toImage();
+    Klik(Luidspreker());
+    const QImage uit = Luidspreker()->grab().toImage();
+    Klik(Luidspreker());
+    EXPECT_FALSE(Luidspreker()->GeenGeluid());
+
+    d.media.hoorbaar = false;
+    scherm.TitelTik();
+    EXPECT_TRUE(Luidspreker()->GeenGeluid());
+    EXPECT_EQ(Luidspreker()->toolTip(), QStringLiteral("geen geluid op deze computer"));
+    const QImage stil = Luidspreker()->grab().toImage();
+    EXPECT_NE(stil, aan) << "the look differs from the music on";
+    EXPECT_NE(stil, uit) << "and from the music off";
+    // The switch keeps the play state as it always did.
+    Klik(Luidspreker());
+    EXPECT_EQ(d.media.Speeltoestand(), MediaSpeler::Gestopt);
+    EXPECT_TRUE(Luidspreker()->Doorgestreept());
+    EXPECT_TRUE(Luidspreker()->GeenGeluid());
+}
+
 TEST_F(MuziekKnoppen, ThePanelPlaysTheChoiceOnlyAtOKAndOnlyOKClosesIt) {
     Klik(Noten());
     ASSERT_TRUE(scherm.gereedschap->paneel->isVisible());

@@ -25,9 +25,12 @@ public:
         toestand = Gestopt;
     }
 
+    bool Hoorbaar() const override { return hoorbaar; }
+
     std::vector<std::string> oproepen;
     std::string bestand;   // the file name set last
     std::string gestart;   // the file name at the last start: what is heard
     int toestand = Gestopt;
     std::optional<int> vast;   // a play state that start and stop do not change
+    bool hoorbaar = true;      // false: a computer without sound
 };

@@ -171,7 +171,13 @@ TEST(Geluidsapparaat, LeavesTheSystemsStopSignalsAlone) {
 TEST(Geluidsapparaat, WithoutADeviceTheGameRunsSilent) {
     setenv("SDL_AUDIODRIVER", "bestaat-niet", 1);
     Geluidsapparaat apparaat;
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(apparaat.IsOpen());
+    const std::string fouten = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(fouten.rfind("krimbodravel.geluid: no sound device can be opened on this computer (", 0), 0u) << fouten;
+    EXPECT_EQ(std::count(fouten.begin(), fouten.end(), '\n'), 1) << fouten;
+    // The loudspeaker can show that nothing will be heard.
+    EXPECT_FALSE(apparaat.Muziekspeler().Hoorbaar());
     apparaat.Speler().Speel(SinusWav(300));   // silence, no crash
     // The music icons go on behaving as if the tune played.
     MediaSpeler& muziek = apparaat.Muziekspeler();
@@ -181,6 +187,27 @@ TEST(Geluidsapparaat, WithoutADeviceTheGameRunsSilent) {
     EXPECT_EQ(muziek.Speeltoestand(), MediaSpeler::Speelt);
     muziek.Stop();
     EXPECT_EQ(muziek.Speeltoestand(), MediaSpeler::Gestopt);
+}
+
+// ALSA looking for a sound card that is not there would write its own lines; a parent gets
+// the game's one line instead.
+TEST(Geluidsapparaat, NoSoundCardGivesOneLineNotTheLibrarysNoise) {
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    Geluidsapparaat apparaat;
+    testing::internal::CaptureStderr();
+    const bool open = apparaat.IsOpen();
+    const std::string fouten = testing::internal::GetCapturedStderr();
+    if (open) GTEST_SKIP() << "this computer has a sound card";
+    EXPECT_EQ(fouten.find("ALSA lib"), std::string::npos) << fouten;
+    EXPECT_EQ(std::count(fouten.begin(), fouten.end(), '\n'), 1) << fouten;
+    EXPECT_NE(fouten.find("the game plays without sound"), std::string::npos) << fouten;
+}
+
+TEST(Geluidsapparaat, ADeviceThatOpensCanBeHeard) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Geluidsapparaat apparaat;
+    ASSERT_TRUE(apparaat.IsOpen());
+    EXPECT_TRUE(apparaat.Muziekspeler().Hoorbaar());
 }
 
 TEST(Geluidsapparaat, AStartedTuneIsHeardAndStopSilencesIt) {
