@@ -55,6 +55,7 @@ void frmKrimboDravel::MetHand(Actie actie) {
 frmKrimboDravel::frmKrimboDravel(const Diensten& diensten, frmMuziek& muziek, QWidget* ouder)
     : MaximaalScherm(QStringLiteral("frmKrimboDravel"), Ontwerp, ouder),
       beeldMap_(diensten.programmaMap / "Beeld"),
+      foutenTonen_(diensten.keuzes.foutenTonen),
       ronde_(diensten.toeval, diensten.clipSpeler,
              [map = diensten.programmaMap] { return LeesGeluid(map, "blip.wav"); }),
       hand_(ronde_),
@@ -260,7 +261,9 @@ void frmKrimboDravel::paintEvent(QPaintEvent* e) {
     kopieVlak_ = KopieVlak();
 }
 
-void frmKrimboDravel::Teken(QPainter& p) { TekenRonde(p, viewport(), beelden_, beeldMap_, ronde_, hand_); }
+void frmKrimboDravel::Teken(QPainter& p) {
+    TekenRonde(p, viewport(), beelden_, beeldMap_, ronde_, hand_, foutenTonen_);
+}
 
 void frmKrimboDravel::mousePressEvent(QMouseEvent* e) {
     toetsenbord_ = false;

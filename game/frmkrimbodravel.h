@@ -83,6 +83,7 @@ private:
     QRect KopieVlak() const;
 
     std::filesystem::path beeldMap_;
+    bool foutenTonen_;   // a wrong picture shows after the check, with its cross
     Ronde ronde_;
     Hand hand_;
     Draaititel titel_;

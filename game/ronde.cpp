@@ -106,4 +106,14 @@ std::string ZakBeeldNaam(int zak) { return "zak" + std::to_string(AantalZakken -
 
 std::string Turf(const Zak& zak) { return std::string(static_cast<std::size_t>(zak.kruisjes), 'X'); }
 
-bool Zichtbaar(const Vakje& vakje) { return vakje.oordeel == Oordeel::Goed; }
+Weergave Toon(const Vakje& vakje, bool foutenTonen) {
+    switch (vakje.oordeel) {
+        case Oordeel::Goed:
+            return Weergave::MetVinkje;
+        case Oordeel::Fout:
+            return foutenTonen ? Weergave::MetKruis : Weergave::Verborgen;
+        case Oordeel::Open:
+            break;
+    }
+    return Weergave::Verborgen;
+}

@@ -92,4 +92,9 @@ std::string AantalTekst(int aantal);        // "1 stuk", "7 stuks"
 std::string BeeldNaam(const Voorwerp& v);   // "7bloem.gif", in Beeld
 std::string ZakBeeldNaam(int zak);          // bag 1 shows zak3.gif, bag 3 zak1.gif
 std::string Turf(const Zak& zak);           // "XX" for two crosses
-bool Zichtbaar(const Vakje& vakje);         // a right picture shows after the check
+
+// How a slot shows: nothing (empty, not yet checked, or filled after the check), a right picture
+// with its tick, or a wrong one dimmed with its cross, in the bag where the child put it, so a
+// child sees which one it was. A parent may keep wrong pictures hidden instead.
+enum class Weergave { Verborgen, MetVinkje, MetKruis };
+Weergave Toon(const Vakje& vakje, bool foutenTonen);

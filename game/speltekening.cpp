@@ -51,6 +51,33 @@ constexpr auto Tekenvolgorde = std::to_array<Stap>({
 
 QString Tekst(const std::string& s) { return QString::fromStdString(s); }
 
+// The check's mark of a slot: a round white sign just right of the slot, inside the bag, so it
+// never hides one of the things a child counts; a green tick or a red cross on it. The white and
+// its dark rim stand out on every bag; the shape, not only the colour, tells right from wrong.
+TwipRect Merkvlak(const TwipRect& vakje) {
+    constexpr int Maat = 360;
+    return {vakje.x + vakje.b, vakje.y + (vakje.h - Maat) / 2, Maat, Maat};
+}
+
+void TekenOordeel(QPainter& p, const QRectF& r, bool goed) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal d = r.width();
+    p.setPen(QPen(QColor(0x1A, 0x1A, 0x1A), d * 0.06));
+    p.setBrush(Qt::white);
+    p.drawEllipse(r.adjusted(d * 0.04, d * 0.04, -d * 0.04, -d * 0.04));
+    const auto punt = [&](qreal x, qreal y) { return QPointF(r.x() + x * d, r.y() + y * d); };
+    if (goed) {
+        p.setPen(QPen(QColor(0x00, 0x7A, 0x1F), d * 0.14, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolyline(std::array{punt(0.26, 0.52), punt(0.43, 0.69), punt(0.75, 0.32)}.data(), 3);
+    } else {
+        p.setPen(QPen(QColor(0xC8, 0x00, 0x00), d * 0.14, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(punt(0.31, 0.31), punt(0.69, 0.69));
+        p.drawLine(punt(0.69, 0.31), punt(0.31, 0.69));
+    }
+    p.restore();
+}
+
 struct Tekenaar {
     QPainter& p;
     const Viewport& vp;
@@ -58,6 +85,7 @@ struct Tekenaar {
     const std::filesystem::path& beeldMap;
     const Ronde& ronde;
     const Hand& hand;
+    bool foutenTonen;
 
     void Beeld(const std::string& naam, const TwipRect& plaats) {
         beelden.Teken(p, beeldMap / naam, vp.NaarPixels(plaats));
@@ -74,6 +102,17 @@ struct Tekenaar {
         p.setPen(QPen(QColor(255, 255, 160, 220), vp.Pixels(3)));
         p.setBrush(QColor(255, 255, 255, 60));
         p.drawRoundedRect(r.adjusted(2, 2, -2, -2), straal, straal);
+    }
+    void Vakje(int zak, int slot) {
+        const auto& vakje = ronde.zak(zak).vakjes[static_cast<std::size_t>(slot)];
+        const Weergave weergave = Toon(vakje, foutenTonen);
+        if (!vakje.voorwerp || weergave == Weergave::Verborgen) return;
+        const TwipRect plaats = VakjeVlak(zak, slot);
+        p.save();
+        if (weergave == Weergave::MetKruis) p.setOpacity(0.4);
+        Beeld(BeeldNaam(ronde.voorwerp(*vakje.voorwerp)), plaats);
+        p.restore();
+        TekenOordeel(p, vp.NaarPixels(Merkvlak(plaats)), weergave == Weergave::MetVinkje);
     }
     void ScoreLabel(const LabelOntwerp& label, const QString& tekst) {
         // The score line shows once the round is checked.
@@ -120,9 +159,7 @@ struct Tekenaar {
                     Beeld(BeeldNaam(v), Voorwerpen[static_cast<std::size_t>(stap.nummer)]);
                 break;
             case Deel::Vakje:
-                if (const auto& vakje = ronde.zak(stap.zak).vakjes[static_cast<std::size_t>(stap.nummer)];
-                    vakje.voorwerp && Zichtbaar(vakje))
-                    Beeld(BeeldNaam(ronde.voorwerp(*vakje.voorwerp)), VakjeVlak(stap.zak, stap.nummer));
+                Vakje(stap.zak, stap.nummer);
                 break;
             case Deel::Licht:
                 Licht(stap.zak);
@@ -137,8 +174,8 @@ struct Tekenaar {
 }   // namespace
 
 void TekenRonde(QPainter& p, const Viewport& vp, Beeldcache& beelden, const std::filesystem::path& beeldMap,
-                const Ronde& ronde, const Hand& hand) {
-    Tekenaar tekenaar{p, vp, beelden, beeldMap, ronde, hand};
+                const Ronde& ronde, const Hand& hand, bool foutenTonen) {
+    Tekenaar tekenaar{p, vp, beelden, beeldMap, ronde, hand, foutenTonen};
     for (const Stap& stap : Tekenvolgorde) tekenaar.Teken(stap);
 }
 

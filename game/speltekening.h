@@ -11,9 +11,10 @@ class QPainter;
 class Ronde;
 class Viewport;
 
-// Everything but the copy in the hand, within the painter's clip.
+// Everything but the copy in the hand, within the painter's clip. After the check a wrong
+// picture shows dimmed with its cross, unless `foutenTonen` is off.
 void TekenRonde(QPainter& p, const Viewport& vp, Beeldcache& beelden, const std::filesystem::path& beeldMap,
-                const Ronde& ronde, const Hand& hand);
+                const Ronde& ronde, const Hand& hand, bool foutenTonen = true);
 // The copy in the child's hand or gliding back, half transparent, over everything.
 void TekenKopie(QPainter& p, const Viewport& vp, Beeldcache& beelden, const std::filesystem::path& beeldMap,
                 const Ronde& ronde, const Hand& hand);

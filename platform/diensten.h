@@ -4,6 +4,8 @@
 // things; a test fills it with doubles.
 #include <filesystem>
 
+#include "platform/instellingen.h"
+
 class Toevalsbron;
 class ClipSpeler;
 class MediaSpeler;
@@ -18,4 +20,5 @@ struct Diensten {
     MediaSpeler& mediaSpeler;
     NaamVraag& naamVraag;
     LinkOpener& linkOpener;
+    Spelkeuzes keuzes{};   // what a parent chose in the settings
 };

@@ -49,13 +49,38 @@ private:
     int fd_ = -1;
 };
 
+IniWaarden LeesIni(const std::filesystem::path& programmaMap) {
+    const Instellingenbestand open(programmaMap / "Data" / "Instellingen.ini");
+    return IniWaarden(open.Lees());
+}
+
+// "1", "ja", "aan" or "0", "nee", "uit", in any case; anything else keeps the default.
+bool JaNee(const IniWaarden& ini, const char* sleutel, bool standaard) {
+    const QString waarde = ini.Waarde(u"Spel", QString::fromLatin1(sleutel)).toLower();
+    if (waarde.isEmpty()) return standaard;
+    for (const char* ja : {"1", "ja", "aan", "true"})
+        if (waarde == QLatin1String(ja)) return true;
+    for (const char* nee : {"0", "nee", "uit", "false"})
+        if (waarde == QLatin1String(nee)) return false;
+    qCWarning(MeldingLinks, "the %s in Data/Instellingen.ini is neither 1 nor 0; it stays %s", sleutel,
+              standaard ? "1" : "0");
+    return standaard;
+}
+
 }   // namespace
+
+Spelkeuzes LeesSpelkeuzes(const std::filesystem::path& programmaMap) {
+    const IniWaarden ini = LeesIni(programmaMap);
+    Spelkeuzes keuzes;
+    keuzes.foutenTonen = JaNee(ini, "FoutenTonen", keuzes.foutenTonen);
+    keuzes.spraak = JaNee(ini, "Spraak", keuzes.spraak);
+    return keuzes;
+}
 
 Instellingen LeesInstellingen(const std::filesystem::path& programmaMap) {
     const auto data = programmaMap / "Data";
     // Each file is read once, however many keys come from it.
-    const Instellingenbestand open(data / "Instellingen.ini");
-    const IniWaarden bestand(open.Lees());
+    const IniWaarden bestand = LeesIni(programmaMap);
     QFile ingebouwdBestand(QStringLiteral(":/data/Instellingen.ini"));
     const IniWaarden ingebouwd(ingebouwdBestand.open(QIODevice::ReadOnly) ? ingebouwdBestand.readAll() : QByteArray());
     // A key of the settings file, or the built-in value when the file lacks it.

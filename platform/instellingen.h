@@ -13,3 +13,12 @@ struct Instellingen {
 };
 
 Instellingen LeesInstellingen(const std::filesystem::path& programmaMap);
+
+// What a parent may choose for the game in Data/Instellingen.ini, section [Spel], read once when
+// the game starts. A value the game does not know keeps the default, with one line.
+struct Spelkeuzes {
+    bool foutenTonen = true;   // FoutenTonen: a wrong picture shows after the check, dimmed, with its cross
+    bool spraak = true;        // Spraak: the game speaks its counts, its instruction and the score
+};
+
+Spelkeuzes LeesSpelkeuzes(const std::filesystem::path& programmaMap);

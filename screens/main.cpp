@@ -54,9 +54,10 @@ int main(int argc, char* argv[]) {
     DialoogNaamVraag naamVraag;
     BureaubladLinkOpener links;
     std::error_code fout;
+    const std::filesystem::path programmaMap = ProgrammaMap();
     const Diensten diensten{
-        ProgrammaMap(), std::filesystem::current_path(fout), toeval, geluid.Speler(), geluid.Muziekspeler(), naamVraag,
-        links};
+        programmaMap, std::filesystem::current_path(fout), toeval, geluid.Speler(), geluid.Muziekspeler(), naamVraag,
+        links,        LeesSpelkeuzes(programmaMap)};
     Programma programma(diensten);
     // A window destroyed from outside: when none is left, the run ends as at its end.
     Vensterwacht wacht([&programma] { programma.Beeindig(); });

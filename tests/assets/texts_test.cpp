@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/inibestand.h"
 #include "platform/tekstbestand.h"
 
-#include <QSettings>
 #include <QString>
 #include <QStringDecoder>
 #include <QUrl>
@@ -178,11 +178,10 @@ TEST(Instellingen, HoldsTheMakersContactOnExampleAddresses) {
     EXPECT_TRUE(std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
         << "plain ASCII";
 
-    QSettings ini(QString::fromStdString(pad.string()), QSettings::IniFormat);
-    ASSERT_EQ(ini.status(), QSettings::NoError);
-    const QString mail = ini.value("Contact/Mail").toString();
-    const QString getoond = ini.value("Contact/WebsiteGetoond").toString();
-    const QUrl adres(ini.value("Contact/WebsiteAdres").toString(), QUrl::StrictMode);
+    const IniWaarden ini(QByteArray::fromStdString(bytes));
+    const QString mail = ini.Waarde(u"Contact", u"Mail");
+    const QString getoond = ini.Waarde(u"Contact", u"WebsiteGetoond");
+    const QUrl adres(ini.Waarde(u"Contact", u"WebsiteAdres"), QUrl::StrictMode);
 
     EXPECT_EQ(mail.count(u'@'), 1) << mail.toStdString();
     EXPECT_TRUE(mail.endsWith(u".example")) << mail.toStdString();
@@ -192,7 +191,9 @@ TEST(Instellingen, HoldsTheMakersContactOnExampleAddresses) {
     EXPECT_EQ(adres.scheme(), QStringLiteral("https"));
     // The link opens the site that the screen shows.
     EXPECT_EQ(adres.host(), getoond);
-    EXPECT_EQ(ini.allKeys().size(), 3);
+    // A parent finds the game's two choices there, both on.
+    EXPECT_EQ(ini.Waarde(u"Spel", u"FoutenTonen"), QStringLiteral("1"));
+    EXPECT_EQ(ini.Waarde(u"Spel", u"Spraak"), QStringLiteral("1"));
 }
 
 }   // namespace

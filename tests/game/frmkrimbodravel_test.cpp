@@ -366,7 +366,7 @@ TEST_P(SpelschermTest, ADropAfterTheCheckFillsAHiddenSlot) {
     Sleep(0, JuisteZak(0));
     const Zak& zak = ronde().zak(JuisteZak(0) - 1);
     EXPECT_EQ(Turf(zak), "X");
-    EXPECT_FALSE(Zichtbaar(zak.vakjes[0]));
+    EXPECT_EQ(Toon(zak.vakjes[0], true), Weergave::Verborgen);
     EXPECT_EQ(ronde().score(), 0);
 }
 
@@ -651,14 +651,21 @@ protected:
 };
 
 // What the screen shows while a child plays: at rest, with a cross on every tally, with a
-// picture held over each bag, and checked.
-enum class Stand { InRust, Getuurfd, BovenZak1, BovenZak2, BovenZak3, Nagekeken };
+// picture held over each bag, and checked (with wrong pictures shown, or kept hidden as a parent
+// may choose).
+enum class Stand { InRust, Getuurfd, BovenZak1, BovenZak2, BovenZak3, Nagekeken, FoutenVerborgen };
 
 TEST_F(Tekenvolgorde, EveryDrawingRuleShowsInThePixels) {
     using namespace indeling;
     const auto Rand = [](const TwipRect& r) { return TwipRect{r.x + 60, r.y + 60, r.b - 120, r.h - 120}; };
     const TwipRect lijnInZak3{11960, 1000, 80, 6000}, lijnOnderZak3{11960, 7400, 80, 900};
     const QColor zwart(Qt::black), geel = Kleur(Geel), rood = Kleur(Rood), blauw = Kleur(Blauw);
+    const QColor vinkje(0x00, 0x7A, 0x1F), kruis(0xC8, 0x00, 0x00);
+    // A slot with the strip right of it, where the check puts its mark.
+    const auto MetMerk = [](int zak, int slot) {
+        const TwipRect v = VakjeVlak(zak, slot);
+        return TwipRect{v.x, v.y, v.b + 400, v.h};
+    };
     const struct {
         const char* regel;
         Stand stand;
@@ -687,11 +694,18 @@ TEST_F(Tekenvolgorde, EveryDrawingRuleShowsInThePixels) {
         {"the right picture shows in its bag after the check", Stand::Nagekeken, Rand(VakjeVlak(0, 0)), VlakVoorwerp,
          10000, 1 << 30},
         {"the score line shows after the check", Stand::Nagekeken, ScoreKop.plaats, blauw, 20, 1 << 30},
-        {"a wrong picture stays hidden", Stand::Nagekeken, VakjeVlak(2, 0), VlakVoorwerp, 0, 0},
+        {"a right picture carries a green tick", Stand::Nagekeken, MetMerk(0, 0), vinkje, 50, 1 << 30},
+        {"a wrong picture shows in the bag where it was put, with a red cross", Stand::Nagekeken, MetMerk(2, 0), kruis,
+         50, 1 << 30},
+        {"a wrong picture is dimmed", Stand::Nagekeken, VakjeVlak(2, 0), VlakVoorwerp, 0, 0},
+        {"a right picture has no cross", Stand::Nagekeken, MetMerk(0, 0), kruis, 0, 0},
+        {"a parent may keep wrong pictures hidden", Stand::FoutenVerborgen, MetMerk(2, 0), kruis, 0, 0},
+        {"then the right ones still carry their tick", Stand::FoutenVerborgen, MetMerk(0, 0), vinkje, 50, 1 << 30},
     };
-    for (const Stand stand :
-         {Stand::InRust, Stand::Getuurfd, Stand::BovenZak1, Stand::BovenZak2, Stand::BovenZak3, Stand::Nagekeken}) {
+    for (const Stand stand : {Stand::InRust, Stand::Getuurfd, Stand::BovenZak1, Stand::BovenZak2, Stand::BovenZak3,
+                              Stand::Nagekeken, Stand::FoutenVerborgen}) {
         toeval.Geef({0.5, 0.65, 0.0, 0.25, 0.1, 0.1, 0.5, 0.1, 0.5});   // the same deal every time
+        d.diensten.keuzes.foutenTonen = stand != Stand::FoutenVerborgen;
         frmKrimboDravel scherm(d.diensten, muziek);
         scherm.resize(1212, 876);   // k = 0.1: ten pixels to 100 twips
         scherm.show();
@@ -712,7 +726,7 @@ TEST_F(Tekenvolgorde, EveryDrawingRuleShowsInThePixels) {
         }
         if (stand == Stand::BovenZak1 || stand == Stand::BovenZak2 || stand == Stand::BovenZak3)
             sleep(3, static_cast<int>(stand) - static_cast<int>(Stand::BovenZak1), false);
-        if (stand == Stand::Nagekeken) scherm.knopJuist->click();
+        if (stand == Stand::Nagekeken || stand == Stand::FoutenVerborgen) scherm.knopJuist->click();
         const QImage beeld = scherm.grab().toImage();
         for (const auto& r : regels) {
             if (r.stand != stand) continue;

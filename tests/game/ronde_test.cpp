@@ -68,7 +68,7 @@ TEST_F(RondeTest, UntouchedBagOfTheFirstRoundTakesAPictureOfTen) {
     // A picture of ten things, dropped where the label "10 stuks" says it belongs.
     r.LaatVallen(0, 2);
     r.Controleer();
-    EXPECT_TRUE(Zichtbaar(r.zak(2).vakjes[0]));
+    EXPECT_EQ(Toon(r.zak(2).vakjes[0], true), Weergave::MetVinkje);
     EXPECT_EQ(r.score(), 2);
 }
 
@@ -151,7 +151,8 @@ TEST_F(RondeTest, DropsFillSlotsAndTheCheckScoresOnlyRightBags) {
     for (const int i : {0, 2, 4}) EXPECT_TRUE(ronde.voorwerp(i).inZak);
     EXPECT_FALSE(ronde.voorwerp(1).inZak);
     for (int z = 0; z < 3; ++z)
-        for (const Vakje& v : ronde.zak(z).vakjes) EXPECT_FALSE(Zichtbaar(v)) << "nothing shows before the check";
+        for (const Vakje& v : ronde.zak(z).vakjes)
+            EXPECT_EQ(Toon(v, true), Weergave::Verborgen) << "nothing shows before the check";
     EXPECT_EQ(speler.gespeeld, std::vector<Geluidsclip>(3, "RIFF blip"));
     EXPECT_EQ(ronde.fase(), Fase::Spelen);
 
@@ -160,8 +161,10 @@ TEST_F(RondeTest, DropsFillSlotsAndTheCheckScoresOnlyRightBags) {
     EXPECT_EQ(zak(1).vakjes[1].oordeel, Oordeel::Fout);
     EXPECT_EQ(zak(2).vakjes[0].oordeel, Oordeel::Goed);
     EXPECT_EQ(zak(1).vakjes[2].oordeel, Oordeel::Open) << "an empty slot is not judged";
-    EXPECT_TRUE(Zichtbaar(zak(1).vakjes[0]));
-    EXPECT_FALSE(Zichtbaar(zak(1).vakjes[1]));
+    EXPECT_EQ(Toon(zak(1).vakjes[0], true), Weergave::MetVinkje);
+    EXPECT_EQ(Toon(zak(1).vakjes[1], true), Weergave::MetKruis) << "the wrong picture shows where it was put";
+    EXPECT_EQ(Toon(zak(1).vakjes[1], false), Weergave::Verborgen) << "or stays hidden, as a parent may choose";
+    EXPECT_EQ(Toon(zak(1).vakjes[0], false), Weergave::MetVinkje);
     EXPECT_EQ(ronde.score(), 4);
     EXPECT_EQ(ronde.fase(), Fase::Nagekeken);
     for (int z = 0; z < 3; ++z) EXPECT_EQ(Turf(ronde.zak(z)), "");
@@ -176,15 +179,15 @@ TEST_F(RondeTest, AllRightScoresTenAndNothingDroppedScoresZero) {
     for (int i = 0; i < 5; ++i) ronde.LaatVallen(i, juisteZak[i]);
     ronde.Controleer();
     EXPECT_EQ(ronde.score(), 10);
-    for (int s = 0; s < 3; ++s) EXPECT_TRUE(Zichtbaar(zak(1).vakjes[static_cast<std::size_t>(s)]));
-    for (int s = 0; s < 2; ++s) EXPECT_TRUE(Zichtbaar(zak(2).vakjes[static_cast<std::size_t>(s)]));
+    for (int s = 0; s < 3; ++s) EXPECT_EQ(Toon(zak(1).vakjes[static_cast<std::size_t>(s)], true), Weergave::MetVinkje);
+    for (int s = 0; s < 2; ++s) EXPECT_EQ(Toon(zak(2).vakjes[static_cast<std::size_t>(s)], true), Weergave::MetVinkje);
 
     toeval.Geef({0.1, 0.4, 0.8, Zak1});
     ronde.Deel();
     ronde.Controleer();
     EXPECT_EQ(ronde.score(), 0);
     for (int z = 0; z < 3; ++z)
-        for (const Vakje& v : ronde.zak(z).vakjes) EXPECT_FALSE(Zichtbaar(v));
+        for (const Vakje& v : ronde.zak(z).vakjes) EXPECT_EQ(Toon(v, true), Weergave::Verborgen);
 }
 
 TEST_F(RondeTest, FiveDropsIntoOneBagFillItsSlotsInOrderAndNoPictureGoesInTwice) {
@@ -207,7 +210,7 @@ TEST_F(RondeTest, ADropAfterTheCheckCountsButNeverScores) {
     EXPECT_EQ(zak(1).gevallen, 2);
     EXPECT_TRUE(ronde.voorwerp(1).inZak);
     EXPECT_EQ(zak(1).vakjes[1].voorwerp, 1);
-    EXPECT_FALSE(Zichtbaar(zak(1).vakjes[1]));
+    EXPECT_EQ(Toon(zak(1).vakjes[1], true), Weergave::Verborgen) << "a late drop is not judged";
     EXPECT_EQ(ronde.score(), 2);
     EXPECT_EQ(speler.gespeeld.size(), 2u);
 }

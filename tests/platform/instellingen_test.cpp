@@ -88,6 +88,30 @@ TEST_F(InstellingenTest, AnAddressIsTakenAsThePersonWroteIt) {
     }
 }
 
+TEST_F(InstellingenTest, AParentsChoicesForTheGame) {
+    struct Geval {
+        const char* regels;
+        bool foutenTonen, spraak;
+        const char* melding;   // the one line, if any
+    };
+    for (const auto& g : {
+             Geval{"", true, true, ""},
+             Geval{"FoutenTonen=0\r\nSpraak=nee\r\n", false, false, ""},
+             Geval{"foutentonen = UIT\r\nSpraak=Ja\r\n", false, true, ""},
+             Geval{"FoutenTonen=misschien\r\n", true, true,
+                   "krimbodravel.links: the FoutenTonen in Data/Instellingen.ini is neither 1 nor 0; it stays 1\n"},
+         }) {
+        SchrijfData("Instellingen.ini", std::string("[Contact]\r\nMail=a@b.example\r\n[Spel]\r\n") + g.regels);
+        testing::internal::CaptureStderr();
+        const Spelkeuzes k = LeesSpelkeuzes(map);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), g.melding) << g.regels;
+        EXPECT_EQ(k.foutenTonen, g.foutenTonen) << g.regels;
+        EXPECT_EQ(k.spraak, g.spraak) << g.regels;
+    }
+    const Spelkeuzes zonder = LeesSpelkeuzes(map / "bestaat-niet");
+    EXPECT_TRUE(zonder.foutenTonen && zonder.spraak) << "without settings both are on";
+}
+
 // What this process has read from files so far, in bytes.
 long GelezenBytes() {
     std::ifstream io("/proc/self/io");
