@@ -1,0 +1,69 @@
+// From Zeg until the first sound of the word leaves the device (goal: at most 100 ms), with
+// the real voice and a shipped clip: a count, as when a child taps a bag. The device is
+// SDL's "disk" driver, which writes in real time as a card plays; the time runs until a
+// sample of the word is in its file, so the device's buffer (1024 frames, 23 ms) is in it.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include <unistd.h>
+
+#include "sound/geluidsapparaat.h"
+#include "sound/sdlstemkanaal.h"
+#include "sound/stem.h"
+#include "sound/zinnen.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Whether the file holds a sample louder than silence from byte `vanaf` on.
+bool Gehoord(const fs::path& bestand, std::uintmax_t vanaf) {
+    std::ifstream in(bestand, std::ios::binary);
+    in.seekg(static_cast<std::streamoff>(vanaf & ~std::uintmax_t{1}));
+    std::int16_t monster = 0;
+    while (in.read(reinterpret_cast<char*>(&monster), 2))
+        if (monster > 1000 || monster < -1000) return true;
+    return false;
+}
+
+void ZegTotEersteKlank(benchmark::State& state) {
+    const fs::path bestand = fs::temp_directory_path() / ("kd-bench-stem-" + std::to_string(::getpid()) + ".raw");
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", bestand.c_str(), 1);
+    {
+        Geluidsapparaat apparaat;
+        if (!apparaat.IsOpen()) {
+            state.SkipWithError("no sound device");
+            return;
+        }
+        SdlStemkanaal kanaal;
+        Stem stem(fs::path(KD_PROGRAMMAMAP) / "Stem", kanaal);
+        stem.Zeg(ZegAantal(1));   // every clip read once, as in a game after the first touches
+        for (int aantal = 2; aantal <= 10; ++aantal) stem.Zeg(ZegAantal(aantal));
+        kanaal.Zwijg();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        int aantal = 0;
+        for (auto _ : state) {
+            const auto vanaf = fs::file_size(bestand);
+            const auto begin = std::chrono::steady_clock::now();
+            stem.Zeg(ZegAantal(aantal++ % 10 + 1));
+            while (!Gehoord(bestand, vanaf)) std::this_thread::sleep_for(std::chrono::microseconds(500));
+            state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+            kanaal.Zwijg();
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));   // silence again before the next
+        }
+    }
+    fs::remove(bestand);
+}
+BENCHMARK(ZegTotEersteKlank)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+
+}   // namespace
+
+BENCHMARK_MAIN();
