@@ -15,6 +15,9 @@
 
 #include "platform/leesbytes.h"
 #include "platform/meldingen.h"
+#include "platform/programmamap.h"
+#include "sound/sdlstemkanaal.h"
+#include "sound/stem.h"
 
 namespace {
 
@@ -355,7 +358,36 @@ MediaSpeler& Geluidsapparaat::MediaVoor::Echt() const {
     return *apparaat.media_;
 }
 
+Spreker& Geluidsapparaat::EchteSpraak() {
+    if (!spraak_) {
+        Open();
+        if (open_) {
+            stemkanaal_ = std::make_unique<SdlStemkanaal>();
+            spraak_ = std::make_unique<Stem>(ProgrammaMap() / "Stem", *stemkanaal_);
+        } else {
+            spraak_ = std::make_unique<StilleSpreker>();
+        }
+        spraak_->ZetAan(spraakVoor_.aan);
+    }
+    return *spraak_;
+}
+
+void Geluidsapparaat::SluitSpraak() {
+    spraak_.reset();
+    stemkanaal_.reset();
+}
+
+void Geluidsapparaat::SpraakVoor::Zeg(const Uiting& clips) {
+    if (aan) apparaat.EchteSpraak().Zeg(clips);
+}
+
+void Geluidsapparaat::SpraakVoor::ZetAan(bool nu) {
+    aan = nu;
+    if (apparaat.spraak_) apparaat.spraak_->ZetAan(nu);
+}
+
 Geluidsapparaat::~Geluidsapparaat() {
+    SluitSpraak();
     clip_.reset();
     media_.reset();
     if (open_) {

@@ -7,6 +7,8 @@
 
 #include "sound/geluid.h"
 #include "sound/mediaspeler.h"
+#include "sound/spreker.h"
+#include "sound/stemkanaal.h"
 
 // The General MIDI sound font the tunes are played with.
 inline constexpr const char* Klankbank = "/usr/share/sounds/sf2/TimGM6mb.sf2";
@@ -30,6 +32,9 @@ public:
     ClipSpeler& Speler() { return clipVoor_; }
     // Plays the tunes through the device, or keeps only the play state without one.
     MediaSpeler& Muziekspeler() { return mediaVoor_; }
+    // Says the game's words from the folder Stem below the program folder, on a channel of
+    // their own, or nothing when the device did not open.
+    Spreker& Spraak() { return spraakVoor_; }
 
 private:
     // Stand in front of the real players, so the screens can hold them before the device opens.
@@ -50,10 +55,24 @@ private:
         Geluidsapparaat& apparaat;
     };
 
+    struct SpraakVoor final : Spreker {
+        explicit SpraakVoor(Geluidsapparaat& a) : apparaat(a) {}
+        void Zeg(const Uiting& clips) override;
+        void ZetAan(bool aan) override;
+        Geluidsapparaat& apparaat;
+        bool aan = true;   // kept until the voice is made, which starts as the parent chose
+    };
+    // The voice is made at its first word, once the device is open, and goes before it closes.
+    Spreker& EchteSpraak();
+    void SluitSpraak();
+
     bool geprobeerd_ = false;
     bool open_ = false;
     std::unique_ptr<ClipSpeler> clip_;
     std::unique_ptr<MediaSpeler> media_;
     ClipVoor clipVoor_{*this};
     MediaVoor mediaVoor_{*this};
+    std::unique_ptr<Stemkanaal> stemkanaal_;
+    std::unique_ptr<Spreker> spraak_;
+    SpraakVoor spraakVoor_{*this};
 };

@@ -9,7 +9,7 @@ verwacht=$werkmap/verwacht
 {
   echo ./usr/bin/krimbodravel
   echo $map/krimbodravel
-  for sub in Beeld Geluid Data; do
+  for sub in Beeld Geluid Stem Data; do
     (cd "$KD_BRON/assets" && find $sub -type f) | sed "s|^|$map/|"
   done
   echo ./usr/share/applications/krimbodravel.desktop
@@ -55,7 +55,7 @@ done
 
 pak_uit
 # The shipped pictures, sounds, tunes and texts are the project's, byte for byte.
-for sub in Beeld Geluid Data; do
+for sub in Beeld Geluid Stem Data; do
   diff -r "$KD_BRON/assets/$sub" "$wortel/usr/lib/krimbodravel/$sub" || faal "$sub differs from assets/$sub"
 done
 

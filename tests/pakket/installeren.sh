@@ -24,7 +24,7 @@ echo "installed $(grep -c . "$werkmap/paden") paths"
 
 # Started by name, the launcher is the one on the PATH, and the game finds all its libraries.
 [ "$(command -v krimbodravel)" = /usr/bin/krimbodravel ] || faal "krimbodravel on the PATH is $(command -v krimbodravel)"
-for pad in /usr/bin/krimbodravel /usr/lib/krimbodravel/krimbodravel /usr/lib/krimbodravel/Geluid/blip.wav \
+for pad in /usr/bin/krimbodravel /usr/lib/krimbodravel/krimbodravel /usr/lib/krimbodravel/Geluid/blip.wav /usr/lib/krimbodravel/Stem/opdracht.ogg \
            /usr/share/applications/krimbodravel.desktop /usr/share/metainfo/example.quorix.krimbodravel.metainfo.xml; do
   grep -qxF "$pad" "$werkmap/paden" || faal "dpkg -L does not list $pad"
   [ -e "$pad" ] || faal "$pad is not there"

@@ -1,0 +1,64 @@
+#include "sound/stem.h"
+
+#include <QFile>
+
+#include "platform/leesbytes.h"
+#include "platform/meldingen.h"
+
+namespace {
+
+void Meld(const std::filesystem::path& pad, const char* wat) {
+    qCWarning(MeldingGeluid).noquote().nospace() << "the spoken clip " << QFile::decodeName(pad.c_str()) << ' ' << wat;
+}
+
+}   // namespace
+
+Stem::Stem(std::filesystem::path stemmap, Stemkanaal& kanaal) : stemmap_(std::move(stemmap)), kanaal_(kanaal) {}
+
+void Stem::Zeg(const Uiting& clips) {
+    if (!aan_) return;
+    Uiting klaar;
+    for (const std::string& clip : clips)
+        if (Klaar(clip)) klaar.push_back(clip);
+    // Nothing that can be said leaves what is still being said alone.
+    if (!klaar.empty()) kanaal_.Speel(klaar);
+}
+
+void Stem::ZetAan(bool aan) {
+    if (aan_ && !aan) kanaal_.Zwijg();
+    aan_ = aan;
+}
+
+bool Stem::Klaar(const std::string& naam) {
+    if (const auto eerder = gelezen_.find(naam); eerder != gelezen_.end()) return eerder->second;
+    // Tried once: a clip that cannot be used is named once and stays silent for the run.
+    bool& klaar = gelezen_[naam];
+    const auto pad = stemmap_ / (naam + ".ogg");
+    Gelezen gelezen = LeesBytes(pad, MaxStemBytes);
+    switch (gelezen.fout) {
+        case Leesfout::Geen:
+            break;
+        case Leesfout::Ontbreekt:
+            Meld(pad, "is missing");
+            return false;
+        case Leesfout::GeenBestand:
+            Meld(pad, "is not a plain file");
+            return false;
+        case Leesfout::TeGroot:
+            Meld(pad, "is far too large for a spoken clip");
+            return false;
+        case Leesfout::Onleesbaar:
+            Meld(pad, "cannot be read");
+            return false;
+    }
+    if (gelezen.bytes.empty()) {
+        Meld(pad, "is empty");
+        return false;
+    }
+    if (!kanaal_.Neem(naam, gelezen.bytes)) {
+        Meld(pad, "cannot be played");
+        return false;
+    }
+    klaar = true;
+    return true;
+}

@@ -1,0 +1,161 @@
+// Guards the voice through the real mixer, heard on SDL's "disk" driver: a word is heard
+// within 150 ms of Zeg, which returns while it still sounds; a new word cuts off the one
+// still speaking; the drop blip never takes the voice's channel; under a word the music is
+// ducked, not stopped, and comes back after it. Without a device the voice is silent.
+// Each test runs in its own process, so each may pick its own audio driver.
+#include <gtest/gtest.h>
+
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include "sound/geluidsapparaat.h"
+#include "sound/sdlstemkanaal.h"
+#include "sound/stem.h"
+#include "sound/zinnen.h"
+#include "tests/gedeeld/schijfopname.h"
+#include "tests/gedeeld/tijdelijke_map.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::uintmax_t BytesPerMs = 44100 * 2 * 2 / 1000;   // the device: 44.1 kHz, stereo, 16 bit
+const fs::path StemMap = fs::path(KD_ASSETS) / "Stem";
+
+void Wacht(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+// Waits until the recording holds `ms` more of sound than at byte `vanaf`.
+void WachtOp(const Schijfopname& opname, std::uintmax_t vanaf, int ms) {
+    for (int keer = 0; keer < 10000 && opname.Grootte() < vanaf + ms * BytesPerMs; ++keer) Wacht(1);
+}
+
+// The recording from `vanMs` to `totMs` after byte `vanaf`.
+std::vector<std::int16_t> Stuk(const Schijfopname& opname, std::uintmax_t vanaf, int vanMs, int totMs) {
+    return opname.Monsters(vanaf + vanMs * BytesPerMs, (totMs - vanMs) * BytesPerMs);
+}
+
+double RmsDb(const std::vector<std::int16_t>& monsters) {
+    double som = 0;
+    for (const std::int16_t s : monsters) som += static_cast<double>(s) * s;
+    const double rms = monsters.empty() ? 0 : std::sqrt(som / static_cast<double>(monsters.size()));
+    return rms > 0 ? 20 * std::log10(rms / 32768.0) : -200;
+}
+
+TEST(Spraak, AWordIsHeardAtOnceAndANewWordCutsOffTheOldOne) {
+    const Schijfopname opname("spraak");
+    Geluidsapparaat apparaat;
+    ASSERT_TRUE(apparaat.IsOpen());
+    SdlStemkanaal kanaal;
+    Stem stem(StemMap, kanaal);
+    // The voice's channel is kept for it: a sound on any free channel never lands there,
+    // also while the voice is silent.
+    Mix_Chunk* blipStuk = Mix_LoadWAV((fs::path(KD_ASSETS) / "Geluid" / "blip.wav").c_str());
+    ASSERT_NE(blipStuk, nullptr);
+    EXPECT_NE(Mix_PlayChannel(-1, blipStuk, 0), SdlStemkanaal::Kanaal);
+    Wacht(200);
+    Mix_FreeChunk(blipStuk);
+
+    // The instruction (about 3 s): Zeg returns while it sounds, and it is heard at once.
+    const auto begin = opname.Grootte();
+    stem.Zeg(ZegOpdracht());
+    EXPECT_TRUE(Mix_Playing(SdlStemkanaal::Kanaal)) << "Zeg does not wait for the word";
+    WachtOp(opname, begin, 400);
+    const auto eerste = Stuk(opname, begin, 0, 400);
+    const auto luid = std::find_if(eerste.begin(), eerste.end(), [](std::int16_t s) { return std::abs(s) > 1000; });
+    ASSERT_NE(luid, eerste.end()) << "nothing heard";
+    EXPECT_LE((luid - eerste.begin()) / 2 * 1000 / 44100, 150) << "ms from Zeg to the first sound of the word";
+
+    // A drop's blip, played as at a drop, takes another channel: the instruction goes on.
+    std::ifstream in(fs::path(KD_ASSETS) / "Geluid" / "blip.wav", std::ios::binary);
+    const Geluidsclip blip{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    for (int i = 0; i < 4; ++i) apparaat.Speler().Speel(blip);
+    EXPECT_TRUE(Mix_Playing(SdlStemkanaal::Kanaal)) << "the instruction still speaks";
+
+    // A child taps a bag: "één stuk" (0.65 s) replaces the rest of the instruction.
+    const auto tik = opname.Grootte();
+    stem.Zeg(ZegAantal(1));
+    WachtOp(opname, tik, 2000);
+    EXPECT_GT(Luid(Stuk(opname, tik, 0, 700), 1000), 1000) << "the count is heard";
+    EXPECT_EQ(Luid(Stuk(opname, tik, 900, 2000), 300), 0) << "and nothing of the instruction after it";
+}
+
+// A fixture: a WAV of `ms` of a tone far too soft to hear, so that under it the recording is
+// the music alone.
+std::string ZachteWav(int ms) {
+    const std::uint32_t monsters = 44100u * static_cast<std::uint32_t>(ms) / 1000;
+    std::string wav;
+    auto schrijf = [&wav](std::uint32_t waarde, int bytes) {
+        for (int i = 0; i < bytes; ++i) wav.push_back(static_cast<char>((waarde >> (8 * i)) & 0xFF));
+    };
+    wav += "RIFF";
+    schrijf(36 + monsters * 2, 4);
+    wav += "WAVEfmt ";
+    for (const auto& [waarde, bytes] :
+         {std::pair{16u, 4}, {1u, 2}, {1u, 2}, {44100u, 4}, {88200u, 4}, {2u, 2}, {16u, 2}})
+        schrijf(waarde, bytes);
+    wav += "data";
+    schrijf(monsters * 2, 4);
+    for (std::uint32_t i = 0; i < monsters; ++i) schrijf(i % 2 ? 2 : 0xFFFE, 2);
+    return wav;
+}
+
+class SpraakMetMuziek : public TijdelijkeMap {};
+
+TEST_F(SpraakMetMuziek, TheMusicIsDuckedUnderAWordAndComesBackAfter) {
+    Schrijf("Stem/zacht.ogg", ZachteWav(1000));
+    const Schijfopname opname("spraak-muziek");
+    Geluidsapparaat apparaat;
+    ASSERT_TRUE(apparaat.IsOpen());
+    SdlStemkanaal kanaal;
+    Stem stem(map / "Stem", kanaal);
+    MediaSpeler& muziek = apparaat.Muziekspeler();
+    muziek.ZetBestandsnaam(std::string(KD_ASSETS) + "/Geluid/cooleys.mid");
+    muziek.Start();
+    Wacht(1500);
+
+    const auto zeg = opname.Grootte();
+    stem.Zeg({"zacht"});
+    EXPECT_LT(Mix_VolumeMusic(-1), Demper::Vol);
+    WachtOp(opname, zeg, 2300);
+    EXPECT_EQ(Mix_PlayingMusic(), 1) << "ducked, not stopped";
+    EXPECT_EQ(Mix_VolumeMusic(-1), Demper::Vol) << "back whole after the word";
+    const double voor = RmsDb(Stuk(opname, zeg - 700 * BytesPerMs, 0, 600));
+    const double onder = RmsDb(Stuk(opname, zeg, 150, 900));
+    const double na = RmsDb(Stuk(opname, zeg, 1500, 2300));
+    EXPECT_LT(onder, voor - 6) << "before " << voor << " dB, under the word " << onder << " dB";
+    EXPECT_GT(na, onder + 6) << "after " << na << " dB, under the word " << onder << " dB";
+    EXPECT_GT(onder, -60) << "the music still plays under the word";
+}
+
+TEST(Spraak, WithoutADeviceOrSwitchedOffNothingIsSaid) {
+    setenv("SDL_AUDIODRIVER", "bestaat-niet", 1);
+    Geluidsapparaat apparaat;
+    testing::internal::CaptureStderr();
+    apparaat.Spraak().Zeg(ZegScore(10));
+    apparaat.Spraak().ZetAan(false);
+    apparaat.Spraak().Zeg(ZegBedankt());
+    EXPECT_FALSE(apparaat.IsOpen());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "silence, not a line for every word";
+}
+
+TEST(Spraak, SwitchedOffBeforeTheFirstWordTheDeviceSaysNothing) {
+    const Schijfopname opname("spraak-uit");
+    Geluidsapparaat apparaat;
+    ASSERT_TRUE(apparaat.IsOpen());
+    apparaat.Spraak().ZetAan(false);
+    testing::internal::CaptureStderr();
+    apparaat.Spraak().Zeg(ZegOpdracht());
+    // Switched on, it would look for its clip beside the test program and say it is missing.
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(Mix_Playing(SdlStemkanaal::Kanaal), 0);
+    EXPECT_EQ(Mix_VolumeMusic(-1), Demper::Vol);
+}
+
+}   // namespace
