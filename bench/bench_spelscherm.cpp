@@ -18,6 +18,7 @@
 #include "platform/linkopener.h"
 #include "platform/naamvraag.h"
 #include "sound/muziek.h"
+#include "sound/spreker.h"
 
 namespace {
 
@@ -27,7 +28,8 @@ struct Scherm {
     StilleMediaSpeler media;
     DialoogNaamVraag naam;
     BureaubladLinkOpener links;
-    Diensten diensten{KD_PROGRAMMAMAP, KD_PROGRAMMAMAP, toeval, speler, media, naam, links};
+    StilleSpreker stem;
+    Diensten diensten{KD_PROGRAMMAMAP, KD_PROGRAMMAMAP, toeval, speler, media, naam, links, stem};
     frmMuziek muziek{media, KD_PROGRAMMAMAP};
     frmKrimboDravel scherm{diensten, muziek};
     explicit Scherm(QSize grootte) {

@@ -12,6 +12,7 @@
 
 #include "game/gereedschap.h"
 #include "game/indeling.h"
+#include "game/juichen.h"
 #include "game/muziekpaneel.h"
 #include "game/pictogram.h"
 #include "game/speltekening.h"
@@ -19,6 +20,7 @@
 #include "platform/plek.h"
 #include "platform/toetsenwacht.h"
 #include "sound/geluid.h"
+#include "sound/zinnen.h"
 
 using namespace indeling;
 
@@ -39,9 +41,11 @@ void frmKrimboDravel::MetHand(Actie actie) {
     actie();
     // Only what changed is drawn again: the bag that lit up or went out, and where the copy
     // was and is.
-    if (lichtVoor != hand_.opgelicht())
+    if (lichtVoor != hand_.opgelicht()) {
         for (const std::optional<int> z : {lichtVoor, hand_.opgelicht()})
             if (z) Vernieuw(Valvlakken[static_cast<std::size_t>(*z)]);
+        ZegBoven();
+    }
     const QRect nieuw = KopieVlak();
     update(kopieVlak_.united(nieuw));
     kopieVlak_ = nieuw;
@@ -62,7 +66,10 @@ frmKrimboDravel::frmKrimboDravel(const Diensten& diensten, frmMuziek& muziek, QW
       ring_(new FocusRing(this)),
       toetsen_(new Toetsenwacht(this)),
       terugglijden_(new QVariantAnimation(this)),
-      haast_(QApplication::doubleClickInterval()) {
+      haast_(QApplication::doubleClickInterval()),
+      verteller_(diensten.spreker, QApplication::doubleClickInterval()),
+      hangklok_(new QTimer(this)),
+      juichen_(new QVariantAnimation(this)) {
     aankomst_.start();
     setFocusPolicy(Qt::ClickFocus);
     setMouseTracking(true);
@@ -111,6 +118,18 @@ frmKrimboDravel::frmKrimboDravel(const Diensten& diensten, frmMuziek& muziek, QW
             [this](const QVariant& v) { MetHand([&] { hand_.Glijd(v.toDouble()); }); });
     connect(terugglijden_, &QVariantAnimation::finished, this, [this] { MetHand([this] { hand_.Geland(); }); });
 
+    // A picture that hangs over a bag has the bag's count said; the clock looks often, so a
+    // timer that fires a little early never misses it.
+    hangklok_->setInterval(Verteller::HangMs / 5);
+    connect(hangklok_, &QTimer::timeout, this,
+            [this] { verteller_.Tik(static_cast<std::uint64_t>(aankomst_.elapsed())); });
+    juichen_->setDuration(JuichMs);
+    juichen_->setStartValue(0.0);
+    juichen_->setEndValue(1.0);
+    connect(juichen_, &QVariantAnimation::valueChanged, this, [this](const QVariant& t) { JuichTik(t.toDouble()); });
+    connect(juichen_, &QVariantAnimation::finished, this, [this] { JuichTik(1.0); });
+    setAccessibleDescription(QString::fromStdString(Woorden(ZegOpdracht())));
+
     titelklok = new QTimer(this);
     titelklok->setInterval(600);
     connect(titelklok, &QTimer::timeout, this, &frmKrimboDravel::TitelTik);
@@ -127,6 +146,7 @@ frmKrimboDravel::~frmKrimboDravel() {
 }
 
 void frmKrimboDravel::NieuweRonde() {
+    StopJuichen();
     MetHand([this] { hand_.Leeg(); });
     setCursor(Qt::ArrowCursor);
     // Every round reads its pictures anew, so a picture replaced on disk shows next round.
@@ -139,8 +159,41 @@ void frmKrimboDravel::NieuweRonde() {
 
 void frmKrimboDravel::Juist() {
     ronde_.Controleer();
+    const int score = ronde_.score();
+    knopNogEens->setAccessibleDescription(QString::fromStdString(Woorden(ZegScore(score))));
     ToonKnoppen();
     update();
+    verteller_.Nagekeken(score);
+    if (score == 10) juichen_->start();
+}
+
+void frmKrimboDravel::Welkom() { verteller_.Opdracht(); }
+
+void frmKrimboDravel::ZegBoven() {
+    const std::optional<int> zak = hand_.opgelicht();
+    const int aantal = zak ? ronde_.zak(*zak).aantal : 0;
+    if (hand_.toestand() == Hand::Toestand::Opgetild && zak) {
+        verteller_.OptillenBoven(aantal);
+        return;
+    }
+    verteller_.Boven(hand_.toestand() == Hand::Toestand::Slepen ? zak : std::nullopt, aantal,
+                     static_cast<std::uint64_t>(aankomst_.elapsed()));
+    if (zak && hand_.toestand() == Hand::Toestand::Slepen)
+        hangklok_->start();
+    else
+        hangklok_->stop();
+}
+
+void frmKrimboDravel::JuichTik(double t) {
+    update(sterVlak_);
+    sterren_ = t < 1.0 ? Sterren(t, viewport()) : std::vector<Ster>{};
+    sterVlak_ = SterVlak(sterren_);
+    update(sterVlak_);
+}
+
+void frmKrimboDravel::StopJuichen() {
+    juichen_->stop();
+    JuichTik(1.0);
 }
 
 void frmKrimboDravel::ToonKnoppen() {
@@ -166,7 +219,7 @@ void frmKrimboDravel::ToonKnoppen() {
 void frmKrimboDravel::ToonPlekken() {
     for (int z = 0; z < AantalZakken; ++z)
         zakken[static_cast<std::size_t>(z)]->setAccessibleDescription(
-            QString::fromStdString(AantalTekst(ronde_.zak(z).aantal)));
+            QString::fromStdString(Woorden(ZegAantal(ronde_.zak(z).aantal))));
     // A picture that is gone takes its place out of the Tab order.
     for (int i = 0; i < AantalVoorwerpen; ++i)
         plaatjes[static_cast<std::size_t>(i)]->setVisible(!ronde_.voorwerp(i).inZak);
@@ -259,6 +312,7 @@ void frmKrimboDravel::paintEvent(QPaintEvent* e) {
     p.setRenderHint(QPainter::Antialiasing, false);
     TekenKopie(p, viewport(), beelden_, beeldMap_, ronde_, hand_);
     kopieVlak_ = KopieVlak();
+    TekenSterren(p, sterren_);
 }
 
 void frmKrimboDravel::Teken(QPainter& p) {
@@ -268,8 +322,20 @@ void frmKrimboDravel::Teken(QPainter& p) {
 void frmKrimboDravel::mousePressEvent(QMouseEvent* e) {
     toetsenbord_ = false;
     bool genomen = false;
-    MetHand([&] { genomen = hand_.Druk(viewport().NaarTwips(e->position())); });
-    if (genomen) setCursor(Qt::ClosedHandCursor);
+    const QPointF punt = viewport().NaarTwips(e->position());
+    MetHand([&] { genomen = hand_.Druk(punt); });
+    if (genomen) {
+        setCursor(Qt::ClosedHandCursor);
+        return;
+    }
+    // A child who cannot read touches a count or the instruction and hears it.
+    const bool eigenTijd = e->timestamp() != 0;
+    const auto tijd = static_cast<std::uint64_t>(eigenTijd ? e->timestamp() : aankomst_.elapsed());
+    verteller_.ZetDubbelklik(QApplication::doubleClickInterval());
+    for (int z = 0; z < AantalZakken; ++z)
+        if (ZakLabels[static_cast<std::size_t>(z)].plaats.Bevat(punt.x(), punt.y()))
+            verteller_.LabelAangeraakt(z, ronde_.zak(z).aantal, tijd, eigenTijd);
+    if (Opdracht.plaats.Bevat(punt.x(), punt.y())) verteller_.OpdrachtAangeraakt(tijd, eigenTijd);
 }
 
 void frmKrimboDravel::mouseMoveEvent(QMouseEvent* e) {

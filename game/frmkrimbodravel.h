@@ -10,7 +10,9 @@
 #include <filesystem>
 
 #include "game/hand.h"
+#include "game/juichen.h"
 #include "game/ronde.h"
+#include "game/verteller.h"
 #include "platform/diensten.h"
 #include "platform/haastwacht.h"
 #include "platform/maximaalscherm.h"
@@ -37,6 +39,8 @@ public:
     const FocusRing& focusRing() const { return *ring_; }
     // A tick of the title clock: the title turns, and a tune that ended by itself shows.
     void TitelTik();
+    // The first round of a run: the game says what to do.
+    void Welkom();
 
     QPushButton* knopJuist;
     QPushButton* knopNogEens;
@@ -69,6 +73,10 @@ private:
     void Juist();
     void ToonKnoppen();
     void ToonPlekken();
+    // What the hand now hangs over is said: at once for a keyboard lift, after a while for a drag.
+    void ZegBoven();
+    void JuichTik(double t);
+    void StopJuichen();
     // Whether this press repeats the one before it too soon to be meant.
     bool Haastig(const QInputEvent* e, int handeling);
     // Hand verbs, with the screen repainted where the copy and the lit bag were and are.
@@ -91,6 +99,11 @@ private:
     Toetsenwacht* toetsen_;   // keys held down act once
     QVariantAnimation* terugglijden_;
     Haastwacht haast_;
+    Verteller verteller_;
+    QTimer* hangklok_;             // how long a dragged picture hangs over one bag
+    QVariantAnimation* juichen_;   // the stars of a round of 10 op 10
+    std::vector<Ster> sterren_;
+    QRegion sterVlak_;
     QElapsedTimer aankomst_;   // the clock for events that carry no time of their own
     QRect kopieVlak_;          // where the copy was drawn last, in pixels
     bool gesloten_ = false;

@@ -11,6 +11,7 @@ class ClipSpeler;
 class MediaSpeler;
 class NaamVraag;
 class LinkOpener;
+class Spreker;
 
 struct Diensten {
     std::filesystem::path programmaMap;   // pictures, the drop sound and the texts are below it
@@ -20,5 +21,6 @@ struct Diensten {
     MediaSpeler& mediaSpeler;
     NaamVraag& naamVraag;
     LinkOpener& linkOpener;
+    Spreker& spreker;      // the game's voice
     Spelkeuzes keuzes{};   // what a parent chose in the settings
 };

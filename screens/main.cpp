@@ -55,9 +55,16 @@ int main(int argc, char* argv[]) {
     BureaubladLinkOpener links;
     std::error_code fout;
     const std::filesystem::path programmaMap = ProgrammaMap();
-    const Diensten diensten{
-        programmaMap, std::filesystem::current_path(fout), toeval, geluid.Speler(), geluid.Muziekspeler(), naamVraag,
-        links,        LeesSpelkeuzes(programmaMap)};
+    const Diensten diensten{programmaMap,
+                            std::filesystem::current_path(fout),
+                            toeval,
+                            geluid.Speler(),
+                            geluid.Muziekspeler(),
+                            naamVraag,
+                            links,
+                            geluid.Spraak(),
+                            LeesSpelkeuzes(programmaMap)};
+    geluid.Spraak().ZetAan(diensten.keuzes.spraak);
     Programma programma(diensten);
     // A window destroyed from outside: when none is left, the run ends as at its end.
     Vensterwacht wacht([&programma] { programma.Beeindig(); });

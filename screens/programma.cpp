@@ -9,6 +9,8 @@
 #include "screens/intro_indeling.h"
 #include "screens/vensterwacht.h"
 #include "sound/mediaspeler.h"
+#include "sound/spreker.h"
+#include "sound/zinnen.h"
 
 Programma::Programma(const Diensten& d) : diensten(d) {}
 
@@ -48,7 +50,12 @@ void Programma::Opstarten() {
     }
     // The game screen went while the prompt was open: the run ends here, as it would have
     // without the prompt, and the music stops with it.
-    if (!einde_ && Vensterwacht::Weg(spel_)) Beeindig();
+    if (!einde_ && Vensterwacht::Weg(spel_)) {
+        Beeindig();
+        return;
+    }
+    // The name is in: the first round says what to do.
+    if (spel_) spel_->Welkom();
 }
 
 void Programma::LaadMuziek() {
@@ -78,6 +85,7 @@ frmEinde* Programma::ToonEinde() {
     einde_->setAttribute(Qt::WA_DeleteOnClose);
     connect(einde_, &frmEinde::Afgelopen, this, &Programma::Beeindig);
     einde_->showMaximized();
+    diensten.spreker.Zeg(ZegBedankt());
     return einde_;
 }
 

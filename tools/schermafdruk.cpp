@@ -30,6 +30,7 @@
 #include "screens/frmhelp.h"
 #include "screens/frmintro.h"
 #include "screens/programma.h"
+#include "sound/spreker.h"
 
 namespace {
 
@@ -80,7 +81,8 @@ int main(int argc, char* argv[]) {
     StilleMediaSpeler media;
     DialoogNaamVraag naam;
     BureaubladLinkOpener links;
-    const Diensten diensten{ProgrammaMap(), ProgrammaMap(), toeval, speler, media, naam, links};
+    StilleSpreker stem;
+    const Diensten diensten{ProgrammaMap(), ProgrammaMap(), toeval, speler, media, naam, links, stem};
     Programma programma(diensten);
     programma.Naam = QStringLiteral("Tijl");
 

@@ -27,6 +27,7 @@
 #include "platform/focusring.h"
 #include "platform/plek.h"
 #include "sound/muziek.h"
+#include "sound/zinnen.h"
 #include "tests/gedeeld/pixels.h"
 #include "tests/gedeeld/testdiensten.h"
 #include "tests/gedeeld/tijdelijke_map.h"
@@ -569,7 +570,8 @@ TEST_P(SpelschermTest, PicturesAndBagsHaveNamesForAScreenReaderButNeverTheirCoun
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(scherm.zakken[static_cast<std::size_t>(z)]);
         ASSERT_NE(a, nullptr);
         EXPECT_EQ(a->text(QAccessible::Name).toStdString(), "zak " + std::to_string(z + 1));
-        EXPECT_EQ(a->text(QAccessible::Description).toStdString(), AantalTekst(ronde().zak(z).aantal));
+        // The words the voice says, so that a screen reader and the voice say the same.
+        EXPECT_EQ(a->text(QAccessible::Description).toStdString(), Woorden(ZegAantal(ronde().zak(z).aantal)));
         EXPECT_NE(a->text(QAccessible::Description).indexOf(QLatin1String("stuk")), -1);
     }
     QAccessibleInterface* juist = QAccessible::queryAccessibleInterface(scherm.knopJuist);
@@ -594,7 +596,7 @@ TEST_P(SpelschermTest, PicturesAndBagsHaveNamesForAScreenReaderButNeverTheirCoun
         EXPECT_EQ(QAccessible::queryAccessibleInterface(scherm.zakken[static_cast<std::size_t>(z)])
                       ->text(QAccessible::Description)
                       .toStdString(),
-                  AantalTekst(ronde().zak(z).aantal));
+                  Woorden(ZegAantal(ronde().zak(z).aantal)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Groottes, SpelschermTest,

@@ -13,6 +13,7 @@
 #include "platform/toeval.h"
 #include "tests/gedeeld/opname_mediaspeler.h"
 #include "tests/gedeeld/opname_speler.h"
+#include "tests/gedeeld/opname_spreker.h"
 
 class VasteNaamVraag final : public NaamVraag {
 public:
@@ -37,11 +38,13 @@ public:
 struct TestDiensten {
     explicit TestDiensten(std::filesystem::path programmaMap, Toevalsbron* vast = nullptr,
                           std::filesystem::path huidigeMap = "/tmp/kd-huidig")
-        : diensten{std::move(programmaMap), std::move(huidigeMap), vast ? *vast : klok, clip, media, naam, links} {}
+        : diensten{
+              std::move(programmaMap), std::move(huidigeMap), vast ? *vast : klok, clip, media, naam, links, spreker} {}
     KlokToeval klok;
     OpnameSpeler clip;
     OpnameMediaSpeler media;
     VasteNaamVraag naam;
     OpnameLinkOpener links;
+    OpnameSpreker spreker;
     Diensten diensten;
 };

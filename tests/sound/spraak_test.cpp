@@ -142,7 +142,9 @@ TEST(Spraak, WithoutADeviceOrSwitchedOffNothingIsSaid) {
     apparaat.Spraak().ZetAan(false);
     apparaat.Spraak().Zeg(ZegBedankt());
     EXPECT_FALSE(apparaat.IsOpen());
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "silence, not a line for every word";
+    const std::string fouten = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(fouten.rfind("krimbodravel.geluid: no sound device can be opened", 0), 0u) << fouten;
+    EXPECT_EQ(std::count(fouten.begin(), fouten.end(), '\n'), 1) << "the device's one line, not a line for every word";
 }
 
 TEST(Spraak, SwitchedOffBeforeTheFirstWordTheDeviceSaysNothing) {

@@ -1,0 +1,83 @@
+#include "game/juichen.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "platform/twips.h"
+
+namespace {
+
+// Each star: where it starts across the bags (twips), when it sets off, how big it is.
+struct Start {
+    int x;
+    double vertrek;
+    int straal;
+};
+constexpr std::array<Start, 12> Starts{{{3500, 0.00, 260},
+                                        {4300, 0.12, 200},
+                                        {5200, 0.05, 300},
+                                        {6100, 0.18, 220},
+                                        {6900, 0.02, 280},
+                                        {7700, 0.15, 200},
+                                        {8500, 0.08, 300},
+                                        {9300, 0.20, 240},
+                                        {10100, 0.04, 260},
+                                        {10900, 0.14, 200},
+                                        {11500, 0.10, 280},
+                                        {4800, 0.22, 180}}};
+constexpr int Van = 7200, Tot = 600;   // the stars rise from the bottom of the bags to the top
+
+QPainterPath Vijfpunt(const Ster& s) {
+    QPainterPath pad;
+    for (int i = 0; i < 10; ++i) {
+        const double hoek = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
+        const double r = i % 2 ? s.straal * 0.45 : s.straal;
+        const QPointF punt = s.midden + QPointF(r * std::cos(hoek), r * std::sin(hoek));
+        if (i == 0)
+            pad.moveTo(punt);
+        else
+            pad.lineTo(punt);
+    }
+    pad.closeSubpath();
+    return pad;
+}
+
+}   // namespace
+
+std::vector<Ster> Sterren(double t, const Viewport& vp) {
+    std::vector<Ster> sterren;
+    for (const Start& s : Starts) {
+        const double eigen = (t - s.vertrek) / (1.0 - s.vertrek);   // this star's own 0..1
+        if (eigen <= 0 || eigen >= 1) continue;
+        const double y = Van + (Tot - Van) * (1 - (1 - eigen) * (1 - eigen));   // slowing as it rises
+        const double x = s.x + 150 * std::sin(eigen * 2 * std::numbers::pi);    // a gentle sway
+        const double dekking = eigen < 0.6 ? 1.0 : (1 - eigen) / 0.4;
+        sterren.push_back({vp.NaarPixels(x, y), s.straal * vp.K(), dekking});
+    }
+    return sterren;
+}
+
+void TekenSterren(QPainter& p, const std::vector<Ster>& sterren) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    for (const Ster& s : sterren) {
+        p.setOpacity(s.dekking);
+        p.setPen(
+            QPen(QColor(0xB0, 0x6A, 0x00), std::max(1.0, s.straal * 0.12), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(QColor(SterGoud));
+        p.drawPath(Vijfpunt(s));
+    }
+    p.restore();
+}
+
+QRegion SterVlak(const std::vector<Ster>& sterren) {
+    QRegion vlak;
+    for (const Ster& s : sterren) {
+        const double r = s.straal * 1.2 + 2;
+        vlak += QRectF(s.midden - QPointF(r, r), QSizeF(2 * r, 2 * r)).toAlignedRect();
+    }
+    return vlak;
+}

@@ -1,0 +1,41 @@
+#include "game/verteller.h"
+
+#include "sound/zinnen.h"
+
+void Verteller::LabelAangeraakt(int zak, int aantal, std::uint64_t tijdMs, bool eigenTijd) {
+    if (haast_.Herhaald({zak}, tijdMs, eigenTijd)) return;
+    spreker_.Zeg(ZegAantal(aantal));
+}
+
+void Verteller::OpdrachtAangeraakt(std::uint64_t tijdMs, bool eigenTijd) {
+    if (haast_.Herhaald({Opdrachtknop}, tijdMs, eigenTijd)) return;
+    Opdracht();
+}
+
+void Verteller::Opdracht() { spreker_.Zeg(ZegOpdracht()); }
+
+void Verteller::Boven(std::optional<int> zak, int aantal, std::uint64_t tijdMs) {
+    if (!zak) {
+        hangen_.reset();
+    } else if (!hangen_ || hangen_->zak != *zak) {
+        hangen_ = Hangen{*zak, aantal, tijdMs};
+    }
+}
+
+void Verteller::Tik(std::uint64_t tijdMs) {
+    if (!hangen_ || hangen_->gezegd || tijdMs < hangen_->sinds + HangMs) return;
+    hangen_->gezegd = true;
+    spreker_.Zeg(ZegAantal(hangen_->aantal));
+}
+
+void Verteller::OptillenBoven(int aantal) {
+    hangen_.reset();
+    spreker_.Zeg(ZegAantal(aantal));
+}
+
+void Verteller::Nagekeken(int score) {
+    hangen_.reset();
+    spreker_.Zeg(ZegScore(score));
+}
+
+void Verteller::Bedankt() { spreker_.Zeg(ZegBedankt()); }

@@ -1,0 +1,116 @@
+// Guards the game screen's voice and its cheer as a child meets them: a touched count speaks,
+// once for a hurried double click; a picture held over a bag speaks its count after a while; a
+// keyboard lift speaks at once; "Juist ?" speaks the score and its praise, which are also what a
+// screen reader reads; a round of 10 op 10 sends up stars that "Nog eens" ends at once.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+
+#include "game/frmkrimbodravel.h"
+#include "game/indeling.h"
+#include "sound/muziek.h"
+#include "sound/zinnen.h"
+#include "tests/gedeeld/pixels.h"
+#include "tests/gedeeld/testdiensten.h"
+
+namespace {
+
+class StemSpel : public ::testing::Test {
+protected:
+    void SetUp() override {
+        scherm.resize(1024, 768);
+        scherm.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&scherm));
+    }
+    QPoint Midden(const TwipRect& r) { return scherm.viewport().NaarPixels(r).center().toPoint(); }
+    // A press and release at `plek` at a time of the test's choosing, as a hurried child makes it.
+    void Klik(QPoint plek, ulong tijd) {
+        for (const auto [soort, t] :
+             {std::pair{QEvent::MouseButtonPress, tijd}, {QEvent::MouseButtonRelease, tijd + 60}}) {
+            QMouseEvent e(soort, plek, scherm.mapToGlobal(plek), Qt::LeftButton,
+                          soort == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            e.setTimestamp(t);
+            QApplication::sendEvent(&scherm, &e);
+        }
+    }
+    int JuisteZak(int i) {
+        for (int z = 0; z < 3; ++z)
+            if (scherm.ronde().zak(z).aantal == scherm.ronde().voorwerp(i).aantal) return z;
+        return 0;
+    }
+    void Sleep(int i, int z) {
+        const QPoint naar = Midden(indeling::Valvlakken[static_cast<std::size_t>(z)]);
+        QTest::mousePress(&scherm, Qt::LeftButton, {}, Midden(indeling::Voorwerpen[static_cast<std::size_t>(i)]));
+        QTest::mouseMove(&scherm, naar);
+        QTest::mouseRelease(&scherm, Qt::LeftButton, {}, naar);
+    }
+    Uiting Aantal(int zak) { return ZegAantal(scherm.ronde().zak(zak).aantal); }
+    int Sterpixels() { return Telling(scherm.grab().toImage(), scherm.rect(), QColor(SterGoud)); }
+
+    TestDiensten d{KD_PROGRAMMAMAP};
+    frmMuziek muziek{d.media, "/tmp/kd-huidig"};
+    frmKrimboDravel scherm{d.diensten, muziek};
+};
+
+TEST_F(StemSpel, ATouchedCountSpeaksOnceForADoubleClick) {
+    const QPoint label = Midden(indeling::ZakLabels[1].plaats);
+    Klik(label, 10'000);
+    Klik(label, 10'150);   // the rest of a double click
+    EXPECT_EQ(d.spreker.gezegd, std::vector<Uiting>{Aantal(1)});
+    Klik(label, 11'000);
+    EXPECT_EQ(d.spreker.gezegd.size(), 2u);
+    Klik(Midden(indeling::Opdracht.plaats), 12'000);
+    EXPECT_EQ(d.spreker.gezegd.back(), ZegOpdracht()) << "the instruction is touched";
+}
+
+TEST_F(StemSpel, APictureHeldOverABagHearsItsCountThenTheDropIsQuiet) {
+    const QPoint van = Midden(indeling::Voorwerpen[0]);
+    QTest::mousePress(&scherm, Qt::LeftButton, {}, van);
+    QTest::mouseMove(&scherm, Midden(indeling::Valvlakken[2]));
+    EXPECT_TRUE(d.spreker.gezegd.empty()) << "not while passing";
+    QTest::qWait(Verteller::HangMs + 200);
+    EXPECT_EQ(d.spreker.gezegd, std::vector<Uiting>{Aantal(2)});
+    QTest::qWait(Verteller::HangMs + 200);
+    EXPECT_EQ(d.spreker.gezegd.size(), 1u) << "said once";
+    QTest::mouseRelease(&scherm, Qt::LeftButton, {}, Midden(indeling::Valvlakken[2]));
+    EXPECT_EQ(d.spreker.gezegd.size(), 1u);
+}
+
+TEST_F(StemSpel, AKeyboardLiftSpeaksWhereItHangsAtOnce) {
+    QTest::keyClick(&scherm, Qt::Key_Down);   // the first picture
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_3);
+    EXPECT_EQ(d.spreker.gezegd, (std::vector<Uiting>{Aantal(0), Aantal(2)}));
+}
+
+TEST_F(StemSpel, TheCheckSpeaksTheScoreAndAScreenReaderReadsTheSame) {
+    Sleep(0, JuisteZak(0));
+    Sleep(1, (JuisteZak(1) + 1) % 3);   // one wrong
+    d.spreker.gezegd.clear();
+    scherm.knopJuist->click();
+    const int score = scherm.ronde().score();
+    EXPECT_EQ(score, 2);
+    EXPECT_EQ(d.spreker.gezegd, std::vector<Uiting>{ZegScore(score)});
+    EXPECT_EQ(scherm.knopNogEens->accessibleDescription().toStdString(), Woorden(ZegScore(score)));
+    EXPECT_EQ(Sterpixels(), 0) << "no cheer below ten";
+}
+
+TEST_F(StemSpel, TenOpTenSendsUpStarsThatNogEensEndsAtOnce) {
+    for (int i = 0; i < 5; ++i) Sleep(i, JuisteZak(i));
+    scherm.knopJuist->click();
+    ASSERT_EQ(scherm.ronde().score(), 10);
+    EXPECT_EQ(d.spreker.gezegd.back(), ZegScore(10));
+    QTest::qWait(400);
+    EXPECT_GT(Sterpixels(), 200) << "the stars rise";
+    EXPECT_TRUE(scherm.knopNogEens->hasFocus()) << "Nog eens is ready at once";
+    scherm.knopNogEens->click();
+    EXPECT_EQ(scherm.ronde().fase(), Fase::Spelen);
+    EXPECT_EQ(Sterpixels(), 0) << "the new round starts clear";
+    QTest::qWait(JuichMs);
+    EXPECT_EQ(Sterpixels(), 0);
+}
+
+}   // namespace
