@@ -137,9 +137,11 @@ void frmKrimboDravel::NieuweRonde() {
 }
 
 void frmKrimboDravel::Juist() {
+    const bool alNagekeken = ronde_.fase() == Fase::Nagekeken;
     ronde_.Controleer();
     ToonKnoppen();
     update();
+    if (!alNagekeken) emit Nagekeken();
 }
 
 void frmKrimboDravel::ToonKnoppen() {

@@ -16,6 +16,8 @@
 #include "screens/programma.h"
 #include "screens/vensterwacht.h"
 #include "sound/geluidsapparaat.h"
+#include "uitslagen/bewaarplaats.h"
+#include "uitslagen/schrijver.h"
 
 namespace {
 
@@ -57,7 +59,10 @@ int main(int argc, char* argv[]) {
     const Diensten diensten{
         ProgrammaMap(), std::filesystem::current_path(fout), toeval, geluid.Speler(), geluid.Muziekspeler(), naamVraag,
         links};
+    // The results are kept beside the game, never in its way; the writer outlives the run.
+    Uitslagschrijver uitslagen(UitslagenBestand(), QDateTime::currentDateTime());
     Programma programma(diensten);
+    programma.BewaarUitslagenIn(&uitslagen);
     // A window destroyed from outside: when none is left, the run ends as at its end.
     Vensterwacht wacht([&programma] { programma.Beeindig(); });
     app.installNativeEventFilter(&wacht);
