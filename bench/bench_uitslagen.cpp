@@ -39,9 +39,7 @@ void RondeAanSchrijver(benchmark::State& state) {
     schrijver.WachtTotBijgewerkt();
     int r = 0;
     for (auto _ : state) schrijver.Bewaar(Voorbeeld(r++));
-    state.PauseTiming();
-    schrijver.WachtTotBijgewerkt();
-    state.ResumeTiming();
+    schrijver.WachtTotBijgewerkt();   // after the timing: the queue is written before the book goes
 }
 
 void RondeInBoek(benchmark::State& state) {
@@ -74,7 +72,7 @@ void ResultatenOpenen(benchmark::State& state) {
     }
 }
 
-BENCHMARK(RondeAanSchrijver)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RondeAanSchrijver)->Unit(benchmark::kMicrosecond)->Iterations(10000);
 BENCHMARK(RondeInBoek)->Unit(benchmark::kMicrosecond);
 BENCHMARK(VloerScherm)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(ResultatenOpenen)->Unit(benchmark::kMillisecond)->Iterations(20);
