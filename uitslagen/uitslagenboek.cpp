@@ -52,7 +52,8 @@ bool Migreer(QSqlQuery& q, int van) {
                 return false;
         }
     }
-    return q.exec(QStringLiteral("PRAGMA user_version = %1").arg(BoekVersie));
+    // A book of this version is left as it is: opening it writes nothing.
+    return van == BoekVersie || q.exec(QStringLiteral("PRAGMA user_version = %1").arg(BoekVersie));
 }
 
 }   // namespace
@@ -128,6 +129,11 @@ Uitslagenboek::Opening Uitslagenboek::Begin() {
     // A file cut short opens well; its pages tell.
     if (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next()) return mislukt(q.lastError());
     if (q.value(0).toString() != QStringLiteral("ok")) return Opening::Kapot;
+    q.finish();
+    // A book of this version opens without a write, so that it can be read also where it
+    // cannot be written.
+    if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) return mislukt(q.lastError());
+    if (q.value(0).toInt() == BoekVersie && Migreer(q, BoekVersie)) return Opening::Gelukt;
     q.finish();
     if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) return mislukt(q.lastError());
     const auto terug = [&q, &mislukt] {
