@@ -158,11 +158,14 @@ void frmKrimboDravel::NieuweRonde() {
 }
 
 void frmKrimboDravel::Juist() {
+    const bool alNagekeken = ronde_.fase() == Fase::Nagekeken;
     ronde_.Controleer();
     const int score = ronde_.score();
     knopNogEens->setAccessibleDescription(QString::fromStdString(Woorden(ZegScore(score))));
     ToonKnoppen();
     update();
+    if (alNagekeken) return;
+    emit Nagekeken();
     verteller_.Nagekeken(score);
     if (score == 10) juichen_->start();
 }

@@ -56,6 +56,8 @@ signals:
     void HelpGevraagd();
     // The game screen closes: by its close icon or by the window manager.
     void EindeGevraagd();
+    // "Juist ?" has judged the round; its score shows.
+    void Nagekeken();
 
 protected:
     void Plaats() override;

@@ -9,3 +9,4 @@ Q_DECLARE_LOGGING_CATEGORY(MeldingGeluid)   // krimbodravel.geluid: a drop sound
 Q_DECLARE_LOGGING_CATEGORY(MeldingMuziek)   // krimbodravel.muziek: a tune that cannot be played
 Q_DECLARE_LOGGING_CATEGORY(MeldingLinks)    // krimbodravel.links: a contact address that is refused
 Q_DECLARE_LOGGING_CATEGORY(MeldingTekst)    // krimbodravel.tekst: a text of the game that cannot be read
+Q_DECLARE_LOGGING_CATEGORY(MeldingUitslagen)   // krimbodravel.uitslagen: results that cannot be kept

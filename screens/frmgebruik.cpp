@@ -75,6 +75,15 @@ frmGebruik::frmGebruik(const std::filesystem::path& programmaMap, LinkOpener& li
     connect(cmdSluit, &QPushButton::clicked, this, &QWidget::close);
     ring_ = new FocusRing(this);
     ring_->Volg(cmdSluit);
+    MaakResultatenKnop();
+}
+
+void frmGebruik::MaakResultatenKnop() {
+    cmdResultaten = MaakKnop(QString::fromUtf8(gebruik::cmdResultatenTekst), "#e0e0e0", "#c8c8c8", this);
+    cmdResultaten->setObjectName(QStringLiteral("cmdResultaten"));
+    connect(cmdResultaten, &QPushButton::clicked, this, &frmGebruik::ResultatenGevraagd);
+    setTabOrder(cmdSluit, cmdResultaten);
+    ring_->Volg(cmdResultaten);
 }
 
 void frmGebruik::Plaats() {
@@ -85,6 +94,8 @@ void frmGebruik::Plaats() {
     Text2->setFont(tekst);
     cmdSluit->setGeometry(vp.NaarPixels(gebruik::cmdSluit).toAlignedRect());
     cmdSluit->setFont(Arial(gebruik::cmdSluitPunten, true, vp));
+    cmdResultaten->setGeometry(vp.NaarPixels(gebruik::cmdResultaten).toAlignedRect());
+    cmdResultaten->setFont(Arial(gebruik::cmdSluitPunten, true, vp));
     ring_->ZetDikte(vp.Pixels(4));
 }
 

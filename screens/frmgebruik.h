@@ -1,6 +1,7 @@
 #pragma once
 // The usage agreement: the maker's logo, mail and web address (a click opens them), and the
-// agreement to read. The agree button, or closing the window, brings the game back.
+// agreement to read. The agree button, or closing the window, brings the game back; the
+// results button leads an adult on to the results.
 #include "platform/instellingen.h"
 #include "platform/maximaalscherm.h"
 
@@ -23,11 +24,15 @@ public:
 
     QPlainTextEdit* Text2;
     QPushButton* cmdSluit;
+    // For the adults: the results of the children who played on this computer.
+    QPushButton* cmdResultaten;
     const Instellingen& instellingen() const { return instellingen_; }
 
 signals:
     // The agreement was read: the game comes back and this screen goes.
     void Akkoord();
+    // An adult wants to see the results.
+    void ResultatenGevraagd();
 
 protected:
     void Plaats() override;
@@ -38,6 +43,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent*) override;
 
 private:
+    void MaakResultatenKnop();
     // 1 over the mail label, 2 over the web label, 0 elsewhere.
     int LinkOnder(QPointF pixels) const;
 

@@ -14,6 +14,9 @@ inline constexpr double Text2Punten = 8.25;   // the screen's default font
 inline constexpr TwipRect cmdSluit{4680, 7440, 3375, 615};
 inline constexpr double cmdSluitPunten = 9.75;   // Arial bold
 inline constexpr const char* cmdSluitTekst = "Ik heb de overeenkomst gelezen en ga &akkoord";
+// For the adults, beside the agree button and as tall, right under the agreement's right edge.
+inline constexpr TwipRect cmdResultaten{9720, 7440, 2175, 615};
+inline constexpr const char* cmdResultatenTekst = "&Resultaten";
 
 inline constexpr std::uint32_t Blauw = 0x0000FF, Rood = 0xFF0000;
 

@@ -16,6 +16,8 @@
 #include "screens/programma.h"
 #include "screens/vensterwacht.h"
 #include "sound/geluidsapparaat.h"
+#include "uitslagen/bewaarplaats.h"
+#include "uitslagen/schrijver.h"
 
 namespace {
 
@@ -65,7 +67,10 @@ int main(int argc, char* argv[]) {
                             geluid.Spraak(),
                             LeesSpelkeuzes(programmaMap)};
     geluid.Spraak().ZetAan(diensten.keuzes.spraak);
+    // The results are kept beside the game, never in its way; the writer outlives the run.
+    Uitslagschrijver uitslagen(UitslagenBestand(), QDateTime::currentDateTime());
     Programma programma(diensten);
+    programma.BewaarUitslagenIn(&uitslagen);
     // A window destroyed from outside: when none is left, the run ends as at its end.
     Vensterwacht wacht([&programma] { programma.Beeindig(); });
     app.installNativeEventFilter(&wacht);

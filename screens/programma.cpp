@@ -11,12 +11,15 @@
 #include "sound/mediaspeler.h"
 #include "sound/spreker.h"
 #include "sound/zinnen.h"
+#include "uitslagen/bewaarplaats.h"
+#include "uitslagen/schrijver.h"
 
 Programma::Programma(const Diensten& d) : diensten(d) {}
 
 Programma::~Programma() {
     // What is still open when the run ends goes with it (help windows go with the game screen).
     for (const QPointer<frmHelp>& venster : help_) delete venster.data();
+    delete resultaten_.data();
     delete gebruik_.data();
     delete einde_.data();
     delete spel_.data();
@@ -75,6 +78,7 @@ frmKrimboDravel* Programma::ToonSpel() {
     connect(spel_, &frmKrimboDravel::EindeGevraagd, this, &Programma::ToonEinde);
     connect(spel_, &frmKrimboDravel::HelpGevraagd, this, &Programma::ToonHelp);
     connect(spel_, &frmKrimboDravel::InfoGevraagd, this, &Programma::ToonGebruik);
+    connect(spel_, &frmKrimboDravel::Nagekeken, this, &Programma::BewaarRonde);
     spel_->showMaximized();
     return spel_;
 }
@@ -109,6 +113,7 @@ frmGebruik* Programma::ToonGebruik() {
     if (gebruik_) return gebruik_;   // a second click of a double click
     gebruik_ = new frmGebruik(diensten.programmaMap, diensten.linkOpener);
     gebruik_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(gebruik_, &frmGebruik::ResultatenGevraagd, this, &Programma::ToonResultaten);
     connect(gebruik_, &frmGebruik::Akkoord, this, [this] {
         // The same game screen comes back, as it was, before the agreement goes; the help
         // windows that were open stay in front of it.
@@ -128,9 +133,31 @@ frmGebruik* Programma::ToonGebruik() {
 }
 
 void Programma::Beeindig() {
+    if (resultaten_) resultaten_->hide();
     for (frmHelp* venster : helpVensters()) venster->hide();
     for (QWidget* scherm : std::initializer_list<QWidget*>{gebruik_, einde_, spel_, intro_})
         if (scherm) scherm->hide();
     diensten.mediaSpeler.Stop();
     QCoreApplication::exit(0);
+}
+
+void Programma::BewaarRonde() {
+    if (!uitslagen_ || !spel_) return;
+    const QString naam = Naam.isEmpty() ? QString::fromUtf8(intro::GeenNaam) : Naam;
+    uitslagen_->Bewaar(MaakUitslag(spel_->ronde(), naam, QDateTime::currentDateTime()));
+}
+
+frmResultaten* Programma::ToonResultaten() {
+    if (resultaten_) return resultaten_;   // a second click of a double click
+    std::optional<Toestand> toestand;
+    if (uitslagen_) {
+        // The rounds just played are in the book before the adult reads it.
+        uitslagen_->WachtTotBijgewerkt();
+        toestand = uitslagen_->toestand();
+    }
+    const std::filesystem::path bestand = uitslagen_ ? uitslagen_->bestand() : UitslagenBestand();
+    resultaten_ = new frmResultaten(bestand, toestand, QDateTime::currentDateTime());
+    resultaten_->setAttribute(Qt::WA_DeleteOnClose);
+    resultaten_->showMaximized();
+    return resultaten_;
 }

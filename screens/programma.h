@@ -14,7 +14,10 @@
 #include "screens/frmgebruik.h"
 #include "screens/frmhelp.h"
 #include "screens/frmintro.h"
+#include "screens/frmresultaten.h"
 #include "sound/muziek.h"
+
+class Uitslagschrijver;
 
 class Programma : public QObject {
     Q_OBJECT
@@ -40,22 +43,31 @@ public:
     frmGebruik* ToonGebruik();
     // Ends the program at once: every window goes and the music stops with them.
     void Beeindig();
+    // Every checked round goes to `schrijver` from now on (none: the rounds are not kept).
+    void BewaarUitslagenIn(Uitslagschrijver* schrijver) { uitslagen_ = schrijver; }
+    // Shows the results for the adults over the agreement.
+    frmResultaten* ToonResultaten();
 
     frmIntro* intro() const { return intro_; }
     frmKrimboDravel* spel() const { return spel_; }
     frmEinde* einde() const { return einde_; }
     frmGebruik* gebruik() const { return gebruik_; }
+    frmResultaten* resultaten() const { return resultaten_; }
     QList<frmHelp*> helpVensters() const;
 
 private:
     // After the intro: the start-up tune, the game screen with its first round, the name asked
     // over it, and the intro gone.
     void Opstarten();
+    // The round just checked, with the child's name and the time, to the writer.
+    void BewaarRonde();
 
     std::optional<frmMuziek> muziek_;
     QPointer<frmIntro> intro_;
     QPointer<frmKrimboDravel> spel_;
     QPointer<frmEinde> einde_;
     QPointer<frmGebruik> gebruik_;
+    QPointer<frmResultaten> resultaten_;
+    Uitslagschrijver* uitslagen_ = nullptr;
     QList<QPointer<frmHelp>> help_;
 };

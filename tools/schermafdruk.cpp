@@ -6,14 +6,16 @@
 // open with the music off; at the first two sizes also -toets-focus.png and -toets-optillen.png,
 // the keyboard focus on a picture and that picture lifted by the keyboard over bag 2); help.png, a help window halfway
 // through its first pass; gebruik-<b>x<h>.png, the usage agreement; and einde-<b>x<h>.png, the thanks to a child called
-// Tijl (also at 3840 x 2160).
+// Tijl (also at 3840 x 2160); resultaten-<b>x<h>.png, the results of three children from a made-up book.
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "game/frmkrimbodravel.h"
@@ -29,10 +31,29 @@
 #include "screens/frmgebruik.h"
 #include "screens/frmhelp.h"
 #include "screens/frmintro.h"
+#include "screens/frmresultaten.h"
 #include "screens/programma.h"
 #include "sound/spreker.h"
+#include "uitslagen/uitslagenboek.h"
 
 namespace {
+
+// A made-up book: three children, the last with rounds that get better.
+void VulBoek(const std::filesystem::path& bestand) {
+    const QDateTime begin(QDate(2026, 12, 1), QTime(9, 0));
+    Uitslagenboek boek(bestand, begin);
+    for (int r = 0; r < 30; ++r) {
+        for (const char* naam : {"Ada", "Bram", "Tijl"}) {
+            Uitslag u{QString::fromUtf8(naam), begin.addSecs(600LL * r), 0, {}};
+            for (int i = 0; i < 5; ++i) {
+                const bool goed = (r + i * 7 + naam[0]) % 10 < 4 + r / 5;
+                u.plaatjes[static_cast<std::size_t>(i)] = {1 + (r * 3 + i * 2) % 10, 1 + i % 3, goed};
+                u.score += goed ? 2 : 0;
+            }
+            boek.Schrijf(u);
+        }
+    }
+}
 
 void Muis(QWidget& scherm, QEvent::Type soort, QPointF plek) {
     QMouseEvent e(soort, plek, scherm.mapToGlobal(plek), Qt::LeftButton,
@@ -160,6 +181,19 @@ int main(int argc, char* argv[]) {
         einde.show();
         QApplication::processEvents();
         einde.grab().save(uit.filePath(QStringLiteral("einde-%1x%2.png").arg(grootte.width()).arg(grootte.height())));
+    }
+    QTemporaryDir boekMap;
+    const std::filesystem::path boek =
+        QFile::encodeName(boekMap.filePath(QStringLiteral("uitslagen.sqlite"))).toStdString();
+    VulBoek(boek);
+    for (const QSize grootte : {QSize(808, 584), QSize(1920, 1080)}) {
+        frmResultaten resultaten(boek, std::nullopt, QDateTime::currentDateTime());
+        resultaten.lstKinderen->setCurrentRow(2);
+        resultaten.resize(grootte);
+        resultaten.show();
+        QApplication::processEvents();
+        resultaten.grab().save(
+            uit.filePath(QStringLiteral("resultaten-%1x%2.png").arg(grootte.width()).arg(grootte.height())));
     }
     return 0;
 }

@@ -3,11 +3,13 @@
 // bag and lands there, the second goes into another bag by the keyboard alone, the
 // loudspeaker switches the music off, the tune panel opens and closes with "O.K.", a help
 // window opens and, after its first pass, closes with "Sluiten", the agreement hides the
-// game and its button (Alt+A) brings it back, the close icon brings the thanks with the
-// child's name, and the program ends by itself about 3.5 seconds later with status 0. The program runs from a folder of
+// game and its button (Alt+A) brings it back, "Juist ?" checks the round, the close icon
+// brings the thanks with the child's name, and the program ends by itself about 3.5 seconds
+// later with status 0, its results holding that round under the typed name. The program runs from a folder of
 // its own whose help text is one line, so that a pass takes half a minute.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
 #include <array>
 #include <chrono>
@@ -29,6 +31,7 @@
 #include "screens/einde_indeling.h"
 #include "screens/help_indeling.h"
 #include "tests/gedeeld/pixels.h"
+#include "uitslagen/uitslagenboek.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -160,6 +163,18 @@ std::string Klik(const std::string& id, QPoint p) {
            " sleep 0.2 click 1";
 }
 
+fs::path Gegevens() { return fs::temp_directory_path() / ("kd-e2e-gegevens-" + std::to_string(getpid())); }
+
+// The rounds the game kept in its results, read after it has ended.
+std::vector<Uitslag> Bewaard() {
+    int argc = 1;
+    char naam[] = "e2e";
+    char* argv[] = {naam, nullptr};
+    QCoreApplication app(argc, argv);   // Qt SQL finds its driver through it
+    Uitslagenboek boek(Gegevens() / "krimbodravel" / "uitslagen.sqlite", QDateTime(), false);
+    return boek.Rondes();
+}
+
 // A virtual screen with a window manager, for the game to run on; DISPLAY points at it.
 class Bureaublad {
 public:
@@ -169,6 +184,8 @@ public:
         setenv("DISPLAY", scherm_->c_str(), 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         unsetenv("QT_QPA_PLATFORM");
+        // The results of these runs go to a folder of their own, not the user's.
+        setenv("XDG_DATA_HOME", Gegevens().c_str(), 1);
         if (!Wacht([] { return Voer("xdotool getdisplaygeometry"); }, 20s)) return;
         wm_.emplace(std::vector<std::string>{"openbox"});
         std::this_thread::sleep_for(500ms);
@@ -384,6 +401,10 @@ TEST(EchtScherm, EenHeleRunVanIntroTotBedankt) {
     EXPECT_EQ(TellingAnders(zelfde, object, grijs), 0) << "the round is as it was; screen: " << foto;
     EXPECT_GT(Telling(zelfde, turf, rood), 20) << "the round is as it was; screen: " << foto;
 
+    // "Juist ?": the round is checked, and kept.
+    ASSERT_TRUE(Voer(Klik(id, vp.NaarPixels(indeling::KnopJuist).center().toPoint())));
+    std::this_thread::sleep_for(500ms);
+
     // The close icon: the thanks, with the name.
     ASSERT_TRUE(Voer(Klik(id, vp.NaarPixels(indeling::Iconen[4]).center().toPoint())));
     const auto eindVenster = GrootVenster(id);
@@ -398,6 +419,18 @@ TEST(EchtScherm, EenHeleRunVanIntroTotBedankt) {
     const double na_s = std::chrono::duration<double>(std::chrono::steady_clock::now() - gezien).count();
     EXPECT_LT(na_s, 8.0) << "about 3.5 s after the thanks";
     EXPECT_EQ(spel.Status(), 0);
+    // Two pictures were dropped before the check, the rest stayed in the column.
+    const std::vector<Uitslag> rondes = Bewaard();
+    ASSERT_EQ(rondes.size(), 1u) << "in " << Gegevens();
+    EXPECT_EQ(rondes[0].naam, QStringLiteral("Tijl"));
+    int goed = 0, gevallen = 0;
+    for (const Plaatsing& p : rondes[0].plaatjes) {
+        goed += p.goed ? 1 : 0;
+        gevallen += p.zak > 0 ? 1 : 0;
+    }
+    EXPECT_EQ(gevallen, 2);
+    EXPECT_EQ(rondes[0].score, 2 * goed);
+    fs::remove_all(Gegevens());
     if (!::testing::Test::HasFailure()) fs::remove(foto);
 }
 

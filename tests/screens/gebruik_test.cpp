@@ -1,9 +1,13 @@
 // Guards how the agreement reads: the lines of a paragraph flow on as one, so that the viewer
 // wraps them at its own width and no word stands alone on a line; an empty line still parts
-// two paragraphs, at 1024 x 768 and at 3840 x 2160.
+// two paragraphs, at 1024 x 768 and at 3840 x 2160. And the button for the results: beside the
+// agree button, reached with Tab after it, pressed with Enter, Space or the mouse.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
 
@@ -45,6 +49,34 @@ TEST(Overeenkomst, TheShippedAgreementShowsOneBlockPerParagraphAtEverySize) {
                     << grootte.width() << " wide, paragraph " << alineas << ", line " << r;
         }
         EXPECT_EQ(alineas, 11) << "the title and ten paragraphs";
+    }
+}
+
+TEST(Overeenkomst, TheResultsButtonStandsBesideTheAgreeButtonAndAnswersKeysAndMouse) {
+    TestDiensten d{KD_PROGRAMMAMAP};
+    for (const QSize grootte : {QSize(640, 480), QSize(3840, 2160)}) {
+        frmGebruik gebruik(d.diensten.programmaMap, d.links);
+        gebruik.resize(grootte);
+        gebruik.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&gebruik));
+        QPushButton* knop = gebruik.cmdResultaten;
+        EXPECT_EQ(knop->text(), QStringLiteral("&Resultaten"));
+        EXPECT_EQ(knop->geometry().top(), gebruik.cmdSluit->geometry().top());
+        EXPECT_EQ(knop->height(), gebruik.cmdSluit->height());
+        EXPECT_GT(knop->geometry().left(), gebruik.cmdSluit->geometry().right());
+        EXPECT_LE(knop->geometry().right(), gebruik.Text2->geometry().right() + 1);
+        EXPECT_LE(QFontMetrics(knop->font()).horizontalAdvance(QStringLiteral("Resultaten")), knop->width());
+
+        QSignalSpy gevraagd(&gebruik, &frmGebruik::ResultatenGevraagd);
+        QSignalSpy akkoord(&gebruik, &frmGebruik::Akkoord);
+        gebruik.cmdSluit->setFocus();
+        QTest::keyClick(gebruik.cmdSluit, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), knop);
+        QTest::keyClick(knop, Qt::Key_Return);
+        QTest::keyClick(knop, Qt::Key_Space);
+        QTest::mouseClick(knop, Qt::LeftButton);
+        EXPECT_EQ(gevraagd.count(), 3);
+        EXPECT_EQ(akkoord.count(), 0) << "the agreement stays open beneath the results";
     }
 }
 

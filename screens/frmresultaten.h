@@ -1,0 +1,70 @@
+#pragma once
+// The results for a parent or a teacher, reached from the agreement screen: the children who
+// played, and for the chosen one the number of rounds, the last round, the mean score, the last
+// scores as a chart and how often each count went into a wrong bag. The results can be saved as
+// CSV and one child's removed, after a question. Above it all stands, plainly, whether rounds
+// are being kept and where older ones were put aside. Names are shown as plain text.
+#include <QDateTime>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/maximaalscherm.h"
+#include "uitslagen/overzicht.h"
+#include "uitslagen/toestand.h"
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+class FocusRing;
+class Scorekaart;
+class Uitslagenboek;
+
+class frmResultaten : public MaximaalScherm {
+    Q_OBJECT
+public:
+    // Reads the book at `bestand`. With the writer's state given, that state is shown and the
+    // writer is the one that repairs the file; without it this screen opens the book itself.
+    frmResultaten(const std::filesystem::path& bestand, std::optional<Toestand> schrijver, const QDateTime& nu);
+    ~frmResultaten() override;
+
+    // What the adult is asked; a test answers for them.
+    std::function<bool(const QString& naam)> bevestigVerwijderen;
+    std::function<QString()> kiesCsvBestand;
+
+    void Exporteer();
+    void Verwijder();
+    void LeesOpnieuw();
+    const std::vector<Kindoverzicht>& kinderen() const { return kinderen_; }
+    QString toestandTekst() const { return toestandTekst_; }
+
+    QListWidget* lstKinderen;
+    QLabel* lblNaam;
+    QLabel* lblCijfers;
+    Scorekaart* picKaart;
+    QTableWidget* tblAantallen;
+    QPushButton* cmdExporteer;
+    QPushButton* cmdVerwijder;
+    QPushButton* cmdTerug;
+
+protected:
+    void Plaats() override;
+    void Teken(QPainter& p) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void ToonKind(int rij);
+    void Meld(const QString& tekst);
+
+    std::unique_ptr<Uitslagenboek> boek_;
+    std::vector<Kindoverzicht> kinderen_;
+    QString toestandTekst_;
+    bool probleem_ = false;
+    FocusRing* ring_;
+};
+
+// The line above the results: where they are kept, or why not, and where older ones went.
+QString ToestandTekst(const Toestand& toestand, const std::filesystem::path& bestand);

@@ -1,0 +1,231 @@
+// Guards the results screen for adults over a prepared book: the children in order with their
+// names exactly as typed (markup stays text, a very long name stays whole), the chosen child's
+// rounds, last round and mean, the last twenty scores as bars of the right heights, the table
+// of counts put in a wrong bag; a CSV that a spreadsheet reads; deleting one child after the
+// question and only then, and only that child; the line that says plainly whether rounds are
+// kept and where older ones went; the keyboard; the layout at small and large sizes. And the
+// run: a round checked on the game screen is in the results that the agreement screen opens.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTest>
+
+#include "screens/frmresultaten.h"
+#include "screens/programma.h"
+#include "screens/scorekaart.h"
+#include "tests/gedeeld/testdiensten.h"
+#include "tests/gedeeld/tijdelijke_map.h"
+#include "tests/uitslagen/voorbeelden.h"
+#include "uitslagen/schrijver.h"
+#include "uitslagen/uitslagenboek.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const QString Markup = QStringLiteral("<b>Piet</b> & <i>co</i>");
+const QString Lang = QString(10000, QLatin1Char('w')) + QStringLiteral(" eind");
+
+class ResultatenTest : public TijdelijkeMap {
+protected:
+    void SetUp() override {
+        Uitslagenboek boek(bestand, Moment());
+        // Bram: 25 rounds with 0..5 right in turn; Ada one round with 3 and 4 in a wrong bag.
+        for (int r = 0; r < 25; ++r) ASSERT_TRUE(boek.Schrijf(Voorbeeld("Bram", r % 6, r)));
+        ASSERT_TRUE(boek.Schrijf(Voorbeeld("Ada", 2, 100)));
+        ASSERT_TRUE(boek.Schrijf(Voorbeeld(Markup, 5, 101)));
+        ASSERT_TRUE(boek.Schrijf(Voorbeeld(Lang, 1, 102)));
+    }
+    void TearDown() override { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    int Rij(const frmResultaten& scherm, const QString& naam) {
+        for (int i = 0; i < scherm.lstKinderen->count(); ++i)
+            if (scherm.lstKinderen->item(i)->text() == naam) return i;
+        return -1;
+    }
+    fs::path bestand = map / "uitslagen.sqlite";
+};
+
+TEST_F(ResultatenTest, EachChildsNumbersChartAndConfusedCountsShowWithNamesAsTyped) {
+    frmResultaten scherm(bestand, std::nullopt, Moment());
+    scherm.resize(1280, 800);
+    scherm.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scherm));
+    ASSERT_EQ(scherm.lstKinderen->count(), 4);
+    EXPECT_EQ(scherm.lstKinderen->item(0)->text(), Markup) << "markup is text";
+    EXPECT_EQ(scherm.lstKinderen->item(1)->text(), QStringLiteral("Ada"));
+    EXPECT_EQ(scherm.lstKinderen->item(2)->text(), QStringLiteral("Bram"));
+    EXPECT_EQ(scherm.lstKinderen->item(3)->text(), Lang) << "a long name stays whole";
+
+    scherm.lstKinderen->setCurrentRow(Rij(scherm, Markup));
+    EXPECT_EQ(scherm.lblNaam->text(), Markup);
+    EXPECT_EQ(scherm.lblNaam->textFormat(), Qt::PlainText);
+
+    scherm.lstKinderen->setCurrentRow(Rij(scherm, QStringLiteral("Bram")));
+    EXPECT_EQ(scherm.lblNaam->text(), QStringLiteral("Bram"));
+    const QString cijfers = scherm.lblCijfers->text();
+    EXPECT_TRUE(cijfers.contains(QStringLiteral("Rondes: 25"))) << cijfers.toStdString();
+    EXPECT_TRUE(cijfers.contains(QStringLiteral("Gemiddelde score: 4,8 van 10"))) << cijfers.toStdString();
+    EXPECT_TRUE(cijfers.contains(QStringLiteral("16 december 2026"))) << cijfers.toStdString();
+
+    // The last twenty of Bram's rounds: rounds 5..24, so 10, 0, 2, 4, ... and the bars follow.
+    const Scorekaart& kaart = *scherm.picKaart;
+    ASSERT_EQ(kaart.scores().size(), 20u);
+    EXPECT_EQ(kaart.scores().front(), 10);
+    EXPECT_EQ(kaart.scores().back(), 0);
+    EXPECT_NEAR(kaart.Staaf(0).height(), 5 * kaart.Staaf(2).height(), 0.01);
+    EXPECT_DOUBLE_EQ(kaart.Staaf(1).height(), 0);
+    EXPECT_LT(kaart.Staaf(0).right(), kaart.Staaf(19).left()) << "oldest at the left";
+    const QImage beeld = const_cast<Scorekaart&>(kaart).grab().toImage();
+    const QPointF midden = kaart.Staaf(0).center() * beeld.devicePixelRatio();
+    EXPECT_EQ(beeld.pixel(midden.toPoint()), Scorekaart::StaafKleur);
+    const QPointF leeg(kaart.Staaf(1).center().x(), kaart.Staaf(0).center().y());
+    EXPECT_NE(beeld.pixel((leeg * beeld.devicePixelRatio()).toPoint()), Scorekaart::StaafKleur) << "a 0 has no bar";
+
+    // Count 1 stood in every round and went wrong in the five with none right.
+    EXPECT_EQ(scherm.tblAantallen->item(0, 0)->text(), QStringLiteral("25"));
+    EXPECT_EQ(scherm.tblAantallen->item(1, 0)->text(), QStringLiteral("5"));
+    EXPECT_EQ(scherm.tblAantallen->item(0, 5)->text(), QStringLiteral("0")) << "no picture of six things";
+
+    scherm.lstKinderen->setCurrentRow(Rij(scherm, QStringLiteral("Ada")));
+    QStringList fout;
+    for (int k = 0; k < 10; ++k) fout << scherm.tblAantallen->item(1, k)->text();
+    EXPECT_EQ(fout.join(QLatin1Char(' ')), QStringLiteral("0 0 1 1 0 0 0 0 0 0"))
+        << "a picture left standing is no confusion";
+}
+
+TEST_F(ResultatenTest, TheCsvHoldsEveryDropAndAPlaceThatCannotBeWrittenIsSaid) {
+    frmResultaten scherm(bestand, std::nullopt, Moment());
+    const fs::path csv = map / "uit" / "resultaten.csv";
+    fs::create_directories(csv.parent_path());
+    scherm.kiesCsvBestand = [&csv] { return QFile::decodeName(csv.c_str()); };
+    QTest::mouseClick(scherm.cmdExporteer, Qt::LeftButton);
+    QFile uit(QFile::decodeName(csv.c_str()));
+    ASSERT_TRUE(uit.open(QIODevice::ReadOnly));
+    const QString tekst = QString::fromUtf8(uit.readAll());
+    const QStringList regels = tekst.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    EXPECT_EQ(regels.size(), 1 + 5 * 28);
+    EXPECT_EQ(regels.value(0), QStringLiteral("naam,tijd,score,plaatje,aantal,zak,goed"));
+    EXPECT_EQ(tekst.count(QStringLiteral("\nBram,")), 5 * 25);
+    EXPECT_TRUE(tekst.contains(QStringLiteral("\n") + Markup + QStringLiteral(","))) << "exactly as typed";
+    EXPECT_TRUE(scherm.toestandTekst().contains(QStringLiteral("bewaard in"))) << scherm.toestandTekst().toStdString();
+
+    scherm.kiesCsvBestand = [this] { return QFile::decodeName((map / "geen" / "map" / "x.csv").c_str()); };
+    scherm.Exporteer();
+    EXPECT_TRUE(scherm.toestandTekst().contains(QStringLiteral("konden niet bewaard worden")))
+        << scherm.toestandTekst().toStdString();
+}
+
+TEST_F(ResultatenTest, DeletingAsksFirstAndRemovesOnlyThatChild) {
+    frmResultaten scherm(bestand, std::nullopt, Moment());
+    QStringList gevraagd;
+    bool ja = false;
+    scherm.bevestigVerwijderen = [&](const QString& naam) {
+        gevraagd << naam;
+        return ja;
+    };
+    scherm.lstKinderen->setCurrentRow(Rij(scherm, QStringLiteral("Ada")));
+    QTest::mouseClick(scherm.cmdVerwijder, Qt::LeftButton);
+    EXPECT_EQ(gevraagd, QStringList{QStringLiteral("Ada")});
+    EXPECT_EQ(scherm.lstKinderen->count(), 4) << "no, is no";
+    ja = true;
+    QTest::mouseClick(scherm.cmdVerwijder, Qt::LeftButton);
+    EXPECT_EQ(scherm.lstKinderen->count(), 3);
+    EXPECT_EQ(Rij(scherm, QStringLiteral("Ada")), -1);
+    Uitslagenboek boek(bestand, Moment(), false);
+    EXPECT_TRUE(boek.Rondes(QStringLiteral("Ada")).empty());
+    EXPECT_EQ(boek.Rondes(QStringLiteral("Bram")).size(), 25u);
+    EXPECT_EQ(boek.Rondes().size(), 27u);
+}
+
+TEST_F(ResultatenTest, TheAdultReadsWhetherRoundsAreKeptAndWhereOlderOnesWent) {
+    const QString opzij = QFile::decodeName((map / "uitslagen-kapot-2026-12-16-132000.sqlite").c_str());
+    const struct {
+        Toestand toestand;
+        std::vector<QString> zegt;
+    } gevallen[] = {
+        {{true, {}, {}}, {QStringLiteral("worden bewaard in"), QFile::decodeName(bestand.c_str())}},
+        {{false, QStringLiteral("de schijf is vol."), {}}, {QStringLiteral("nu niet bewaard: de schijf is vol.")}},
+        {{true, {}, opzij}, {QStringLiteral("oudere resultaten zijn opzij gezet in ") + opzij}},
+    };
+    for (const auto& geval : gevallen) {
+        frmResultaten scherm(bestand, geval.toestand, Moment());
+        for (const QString& stuk : geval.zegt)
+            EXPECT_TRUE(scherm.toestandTekst().contains(stuk)) << scherm.toestandTekst().toStdString();
+        EXPECT_EQ(scherm.lstKinderen->count(), 4) << "the rounds that are there still show";
+    }
+}
+
+TEST_F(ResultatenTest, TheKeyboardReachesEverythingAndEscapeLeadsBack) {
+    frmResultaten scherm(bestand, std::nullopt, Moment());
+    scherm.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&scherm));
+    EXPECT_EQ(QApplication::focusWidget(), scherm.lstKinderen);
+    QTest::keyClick(scherm.lstKinderen, Qt::Key_Down);
+    EXPECT_EQ(scherm.lblNaam->text(), QStringLiteral("Ada"));
+    std::vector<QWidget*> bereikt;
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        bereikt.push_back(QApplication::focusWidget());
+    }
+    EXPECT_EQ(bereikt,
+              (std::vector<QWidget*>{scherm.tblAantallen, scherm.cmdExporteer, scherm.cmdVerwijder, scherm.cmdTerug}));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(scherm.isVisible());
+}
+
+TEST_F(ResultatenTest, EverythingStaysOnTheScreenAndGrowsWithIt) {
+    int naamLetter = 0;
+    for (const QSize grootte : {QSize(640, 480), QSize(1920, 1080), QSize(3840, 2160)}) {
+        frmResultaten scherm(bestand, std::nullopt, Moment());
+        scherm.resize(grootte);
+        scherm.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&scherm));
+        const QList<QWidget*> delen{scherm.lstKinderen,  scherm.lblNaam,      scherm.lblCijfers,   scherm.picKaart,
+                                    scherm.tblAantallen, scherm.cmdExporteer, scherm.cmdVerwijder, scherm.cmdTerug};
+        for (QWidget* deel : delen) {
+            EXPECT_TRUE(scherm.rect().contains(deel->geometry())) << deel->objectName().toStdString();
+            for (QWidget* ander : delen) {
+                if (ander == deel) continue;
+                EXPECT_FALSE(deel->geometry().intersects(ander->geometry()))
+                    << deel->objectName().toStdString() << " and " << ander->objectName().toStdString();
+            }
+        }
+        for (QPushButton* knop : {scherm.cmdExporteer, scherm.cmdVerwijder, scherm.cmdTerug})
+            EXPECT_LE(QFontMetrics(knop->font()).horizontalAdvance(knop->text().remove(QLatin1Char('&'))),
+                      knop->width())
+                << knop->text().toStdString() << " at " << grootte.width();
+        EXPECT_GT(scherm.lblNaam->font().pixelSize(), naamLetter);
+        naamLetter = scherm.lblNaam->font().pixelSize();
+    }
+}
+
+// The run with a writer of its own: the round the child checks is in what the adult reads.
+TEST_F(ResultatenTest, ARoundCheckedInTheGameIsInTheResultsTheAgreementOpens) {
+    const fs::path nieuw = map / "run" / "uitslagen.sqlite";
+    Uitslagschrijver schrijver(nieuw, Moment());
+    TestDiensten d{KD_PROGRAMMAMAP, nullptr, "/tmp/kd-elders"};
+    Programma programma(d.diensten);
+    programma.BewaarUitslagenIn(&schrijver);
+    programma.Naam = QStringLiteral("Zoë");
+    frmKrimboDravel* spel = programma.ToonSpel();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(spel));
+    QTest::mouseClick(spel->knopJuist, Qt::LeftButton);
+    const int score = spel->ronde().score();
+    frmGebruik* gebruik = programma.ToonGebruik();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(gebruik));
+    QTest::mouseClick(gebruik->cmdResultaten, Qt::LeftButton);
+    frmResultaten* scherm = programma.resultaten();
+    ASSERT_NE(scherm, nullptr);
+    ASSERT_EQ(scherm->kinderen().size(), 1u);
+    EXPECT_EQ(scherm->kinderen()[0].naam, QStringLiteral("Zoë"));
+    EXPECT_EQ(scherm->kinderen()[0].laatsteScores, std::vector<int>{score});
+    scherm->close();
+    EXPECT_TRUE(gebruik->isVisible()) << "the agreement is still there beneath";
+}
+
+}   // namespace

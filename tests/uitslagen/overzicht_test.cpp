@@ -1,0 +1,102 @@
+// Guards what the results make of the game and what an adult reads from them: a checked round
+// becomes a record with each picture's count, bag and verdict as the round judged them (a
+// picture left in the column has no bag); per child the number of rounds, the last round's
+// time, the mean, the last twenty scores in order and how often each count went into a wrong
+// bag; and the CSV: a header and one line per picture, fields with commas, quotes or line
+// breaks quoted so that a spreadsheet reads the name back whole.
+#include <gtest/gtest.h>
+
+#include "game/ronde.h"
+#include "tests/gedeeld/opname_speler.h"
+#include "tests/gedeeld/tijdelijke_map.h"
+#include "tests/gedeeld/vaste_toeval.h"
+#include "tests/uitslagen/voorbeelden.h"
+#include "uitslagen/overzicht.h"
+#include "uitslagen/uitslagenboek.h"
+
+namespace {
+
+TEST(UitslagVanRonde, EachPictureKeepsItsCountItsBagAndTheVerdict) {
+    VasteToeval toeval{0.5, 0.65, 0.0, 0.25, 0.1, 0.1, 0.5, 0.1, 0.5};
+    OpnameSpeler speler;
+    Ronde ronde(toeval, speler, [] { return Geluidsclip{}; });
+    ronde.Deel();
+    const auto zakVan = [&ronde](int aantal) {
+        for (int z = 0; z < AantalZakken; ++z)
+            if (ronde.zak(z).aantal == aantal) return z;
+        return -1;
+    };
+    // Pictures 0 and 2 into their own bag, 1 and 3 into the bag after theirs, 4 left standing.
+    const int zakken[] = {zakVan(ronde.voorwerp(0).aantal), (zakVan(ronde.voorwerp(1).aantal) + 1) % 3,
+                          zakVan(ronde.voorwerp(2).aantal), (zakVan(ronde.voorwerp(3).aantal) + 1) % 3};
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(ronde.LaatVallen(i, zakken[i]));
+    ronde.Controleer();
+
+    const Uitslag u = MaakUitslag(ronde, QStringLiteral("Ada"), Moment());
+    EXPECT_EQ(u.naam, QStringLiteral("Ada"));
+    EXPECT_EQ(u.tijd, Moment());
+    EXPECT_EQ(u.score, 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(u.plaatjes[i].aantal, ronde.voorwerp(i).aantal) << i;
+        EXPECT_EQ(u.plaatjes[i].zak, zakken[i] + 1) << i;
+        EXPECT_EQ(u.plaatjes[i].goed, i % 2 == 0) << i;
+    }
+    EXPECT_EQ(u.plaatjes[4], (Plaatsing{ronde.voorwerp(4).aantal, 0, false}));
+}
+
+class OverzichtTest : public TijdelijkeMap {};
+
+TEST_F(OverzichtTest, PerChildTheRoundsTheLastTheMeanTheLastScoresAndTheConfusedCounts) {
+    Uitslagenboek boek(map / "uitslagen.sqlite", Moment());
+    // Bram: 25 rounds with 0..5 right in turn; the last is round 24 with 4 right.
+    for (int r = 0; r < 25; ++r) ASSERT_TRUE(boek.Schrijf(Voorbeeld("Bram", r % 6, r)));
+    // Ada: one round in which the 3 and the 4 went into a wrong bag and the 5 stayed.
+    ASSERT_TRUE(boek.Schrijf(Voorbeeld("Ada", 2, 100)));
+
+    const std::vector<Kindoverzicht> kinderen = MaakOverzicht(boek);
+    ASSERT_EQ(kinderen.size(), 2u);
+    const Kindoverzicht& ada = kinderen[0];
+    EXPECT_EQ(ada.naam, QStringLiteral("Ada"));
+    EXPECT_EQ(ada.rondes, 1);
+    EXPECT_EQ(ada.laatste, Moment(100));
+    EXPECT_DOUBLE_EQ(ada.gemiddelde, 4.0);
+    EXPECT_EQ(ada.laatsteScores, std::vector<int>{4});
+    EXPECT_EQ(ada.gezien, (std::array<int, 10>{1, 1, 1, 1, 1, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(ada.fout, (std::array<int, 10>{0, 0, 1, 1, 0, 0, 0, 0, 0, 0}))
+        << "a picture left standing is no confusion";
+
+    const Kindoverzicht& bram = kinderen[1];
+    EXPECT_EQ(bram.rondes, 25);
+    EXPECT_EQ(bram.laatste, Moment(24));
+    double som = 0;
+    std::vector<int> laatste;
+    for (int r = 0; r < 25; ++r) som += 2 * (r % 6);
+    for (int r = 5; r < 25; ++r) laatste.push_back(2 * (r % 6));
+    EXPECT_DOUBLE_EQ(bram.gemiddelde, som / 25);
+    EXPECT_EQ(bram.laatsteScores, laatste) << "the last twenty, oldest first";
+    // Count n (1..4) is wrong in every round with fewer than n right: 0..5 right, in turn.
+    EXPECT_EQ(bram.fout[0], 4 + 1) << "rounds with 0 right: r = 0, 6, 12, 18, 24";
+    EXPECT_EQ(bram.gezien[0], 25);
+}
+
+TEST(Csv, AHeaderAndOneLinePerPictureWithAwkwardNamesQuoted) {
+    Uitslag ronde = Voorbeeld(QString::fromUtf8("Zo\xc3\xab \"Zus\", de 2e"), 4);
+    const QByteArray csv = MaakCsv({ronde, Voorbeeld("Bram", 0, 61)}, QTimeZone::utc());
+    const QByteArray verwacht =
+        "naam,tijd,score,plaatje,aantal,zak,goed\r\n"
+        "\"Zo\xc3\xab \"\"Zus\"\", de 2e\",2026-12-16T13:20:00+00:00,8,1,1,1,ja\r\n"
+        "\"Zo\xc3\xab \"\"Zus\"\", de 2e\",2026-12-16T13:20:00+00:00,8,2,2,2,ja\r\n"
+        "\"Zo\xc3\xab \"\"Zus\"\", de 2e\",2026-12-16T13:20:00+00:00,8,3,3,3,ja\r\n"
+        "\"Zo\xc3\xab \"\"Zus\"\", de 2e\",2026-12-16T13:20:00+00:00,8,4,4,1,ja\r\n"
+        "\"Zo\xc3\xab \"\"Zus\"\", de 2e\",2026-12-16T13:20:00+00:00,8,5,5,,nee\r\n"
+        "Bram,2026-12-16T14:21:00+00:00,0,1,1,3,nee\r\n"
+        "Bram,2026-12-16T14:21:00+00:00,0,2,2,3,nee\r\n"
+        "Bram,2026-12-16T14:21:00+00:00,0,3,3,3,nee\r\n"
+        "Bram,2026-12-16T14:21:00+00:00,0,4,4,3,nee\r\n"
+        "Bram,2026-12-16T14:21:00+00:00,0,5,5,,nee\r\n";
+    EXPECT_EQ(csv.toStdString(), verwacht.toStdString());
+    const QByteArray regels = MaakCsv({Voorbeeld("a\nb", 1)}, QTimeZone::utc());
+    EXPECT_TRUE(regels.contains("\"a\nb\"")) << "a line break inside a name stays inside its quotes";
+}
+
+}   // namespace

@@ -1,0 +1,6 @@
+#pragma once
+// Where the results live on this computer: one file in the user's data folder of the game
+// (~/.local/share/krimbodravel/uitslagen.sqlite on Linux). Needs the application's name set.
+#include <filesystem>
+
+std::filesystem::path UitslagenBestand();

@@ -1,0 +1,31 @@
+#pragma once
+// A checked round as the results keep it: who played, when, the score, and for each of the
+// five pictures its count, the bag it went into and whether that was right. A plain value,
+// made on the game's side and handed to the writer as it is.
+#include <QDateTime>
+#include <QString>
+#include <array>
+
+class Ronde;
+
+inline constexpr int PlaatjesPerRonde = 5;
+
+struct Plaatsing {
+    int aantal = 0;      // the count on the picture, 1..10
+    int zak = 0;         // the bag it was dropped into, 1..3; 0 when it stayed in the column
+    bool goed = false;   // it lay in the bag of its count
+    bool operator==(const Plaatsing&) const = default;
+};
+
+struct Uitslag {
+    QString naam;
+    QDateTime tijd;
+    int score = 0;   // out of 10
+    std::array<Plaatsing, PlaatjesPerRonde> plaatjes{};
+    bool operator==(const Uitslag&) const = default;
+};
+
+// The round as it stands after "Juist ?". A picture is in the bag whose slot holds it; one
+// dropped beyond a bag's five slots holds no slot, and counts for the one bag that overflowed
+// (none when that cannot be told).
+Uitslag MaakUitslag(const Ronde& ronde, const QString& naam, const QDateTime& tijd);

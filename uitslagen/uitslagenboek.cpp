@@ -1,0 +1,259 @@
+#include "uitslagen/uitslagenboek.h"
+
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+#include <atomic>
+#include <system_error>
+
+#include "platform/meldingen.h"
+#include "uitslagen/opzijzetten.h"
+
+namespace {
+
+// SQLite's own result codes, as the driver hands them on.
+constexpr int Bezet = 5, AlleenLezen = 8, Invoerfout = 10, Beschadigd = 11, Vol = 13, NietTeOpenen = 14,
+              GeenDatabase = 26;
+
+int Code(const QSqlError& fout) {
+    bool getal = false;
+    const int code = fout.nativeErrorCode().toInt(&getal);
+    return getal ? code & 0xFF : -1;
+}
+
+QString Reden(const QSqlError& fout) {
+    switch (Code(fout)) {
+        case Vol:
+            return QStringLiteral("de schijf is vol.");
+        case AlleenLezen:
+            return QStringLiteral("het bestand of zijn map mag niet beschreven worden.");
+        case NietTeOpenen:
+            return QStringLiteral("het bestand kan niet geopend worden.");
+        case Bezet:
+            return QStringLiteral("een ander programma houdt het bestand te lang bezet.");
+        case Invoerfout:
+            return QStringLiteral("de schijf gaf een fout bij het schrijven.");
+        default:
+            return QStringLiteral("het bestand kan niet beschreven worden (%1).").arg(fout.databaseText());
+    }
+}
+
+QString Pad(const std::filesystem::path& pad) { return QFile::decodeName(pad.c_str()); }
+
+std::atomic<int> verbindingen{0};
+
+// Version 1 is the first schema: nothing to do yet. A later release adds its step here, so
+// that an older book is brought up to date in the same transaction that reads its version.
+bool Migreer(QSqlQuery& q, int van) {
+    for (int versie = van; versie < BoekVersie; ++versie) {
+        switch (versie) {
+            default:
+                return false;
+        }
+    }
+    // A book of this version is left as it is: opening it writes nothing.
+    return van == BoekVersie || q.exec(QStringLiteral("PRAGMA user_version = %1").arg(BoekVersie));
+}
+
+}   // namespace
+
+Uitslagenboek::Uitslagenboek(const std::filesystem::path& bestand, const QDateTime& nu, bool herstel)
+    : bestand_(bestand), verbinding_(QStringLiteral("uitslagen-%1").arg(++verbindingen)) {
+    open_ = Open(herstel, nu);
+}
+
+Uitslagenboek::~Uitslagenboek() {
+    {
+        QSqlDatabase db = database();
+        if (db.isValid()) db.close();
+    }
+    QSqlDatabase::removeDatabase(verbinding_);
+}
+
+bool Uitslagenboek::Open(bool herstel, const QDateTime& nu) {
+    namespace fs = std::filesystem;
+    std::error_code fout;
+    fs::create_directories(bestand_.parent_path(), fout);
+    if (fout) {
+        KanNietSchrijven(QStringLiteral("de map %1 kan niet gemaakt worden.").arg(Pad(bestand_.parent_path())));
+        return false;
+    }
+    const fs::file_status status = fs::status(bestand_, fout);
+    bool beschadigd = fs::exists(status) && !fs::is_regular_file(status);
+    if (!beschadigd) {
+        const Opening opening = Begin();
+        if (opening == Opening::Gelukt) return true;
+        if (opening == Opening::Mislukt) return false;
+        beschadigd = true;
+    }
+    database().close();
+    if (!herstel) {
+        toestand_ = {false, QStringLiteral("het bestand %1 kan niet gelezen worden.").arg(Pad(bestand_)), {}};
+        return false;
+    }
+    const std::optional<fs::path> opzij = ZetOpzij(bestand_, nu);
+    if (!opzij) {
+        KanNietSchrijven(QStringLiteral("het beschadigde bestand %1 kan niet opzij gezet worden.").arg(Pad(bestand_)));
+        return false;
+    }
+    toestand_ = {true, {}, Pad(*opzij)};
+    qCWarning(MeldingUitslagen).noquote().nospace()
+        << "the results " << Pad(bestand_) << " could not be read; they were put aside as " << Pad(*opzij)
+        << " and a new file was begun";
+    const Opening opening = Begin();
+    if (opening == Opening::Kapot) KanNietSchrijven(QStringLiteral("een nieuw bestand kan niet gemaakt worden."));
+    return opening == Opening::Gelukt;
+}
+
+// Connects and brings the schema to this version; a file that cannot be written leaves its
+// reason for the adult.
+Uitslagenboek::Opening Uitslagenboek::Begin() {
+    QSqlDatabase db = database();
+    if (!db.isValid()) db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), verbinding_);
+    db.setDatabaseName(Pad(bestand_));
+    // Another copy of the game may be writing its round just now: wait for it, briefly.
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    const auto mislukt = [this](const QSqlError& fout) {
+        const int code = Code(fout);
+        // A file that is there but does not open is as lost as one that is no database.
+        if (code == Beschadigd || code == GeenDatabase || (code == NietTeOpenen && std::filesystem::exists(bestand_)))
+            return Opening::Kapot;
+        KanNietSchrijven(Reden(fout));
+        return Opening::Mislukt;
+    };
+    if (!db.open()) return mislukt(db.lastError());
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("PRAGMA journal_mode = WAL"))) return mislukt(q.lastError());
+    q.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));   // a killed process still loses nothing
+    // A file cut short opens well; its pages tell.
+    if (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next()) return mislukt(q.lastError());
+    if (q.value(0).toString() != QStringLiteral("ok")) return Opening::Kapot;
+    q.finish();
+    // A book of this version opens without a write, so that it can be read also where it
+    // cannot be written.
+    if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) return mislukt(q.lastError());
+    if (q.value(0).toInt() == BoekVersie && Migreer(q, BoekVersie)) return Opening::Gelukt;
+    q.finish();
+    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) return mislukt(q.lastError());
+    const auto terug = [&q, &mislukt] {
+        const QSqlError fout = q.lastError();
+        q.exec(QStringLiteral("ROLLBACK"));
+        return mislukt(fout);
+    };
+    if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) return terug();
+    const int versie = q.value(0).toInt();
+    q.finish();
+    if (versie > BoekVersie) {
+        q.exec(QStringLiteral("ROLLBACK"));
+        KanNietSchrijven(
+            QStringLiteral("het bestand %1 komt van een nieuwere versie van het spel.").arg(Pad(bestand_)));
+        return Opening::Mislukt;
+    }
+    if (versie == 0) {
+        for (const char* opdracht :
+             {"CREATE TABLE IF NOT EXISTS ronde (id INTEGER PRIMARY KEY, naam TEXT NOT NULL, tijd TEXT NOT NULL,"
+              " score INTEGER NOT NULL)",
+              "CREATE TABLE IF NOT EXISTS plaatje (ronde INTEGER NOT NULL REFERENCES ronde(id), nummer INTEGER NOT "
+              "NULL, aantal INTEGER NOT NULL, zak INTEGER, goed INTEGER NOT NULL, PRIMARY KEY (ronde, nummer))",
+              "CREATE INDEX IF NOT EXISTS ronde_naam ON ronde (naam, id)", "PRAGMA user_version = 1"})
+            if (!q.exec(QString::fromUtf8(opdracht))) return terug();
+    }
+    if (versie > 0 && !Migreer(q, versie)) return terug();
+    if (!q.exec(QStringLiteral("COMMIT"))) return terug();
+    return Opening::Gelukt;
+}
+
+void Uitslagenboek::KanNietSchrijven(const QString& reden) {
+    // One line when keeping stops, not one a round.
+    if (toestand_.bewaard || toestand_.reden != reden)
+        qCWarning(MeldingUitslagen).noquote().nospace()
+            << "the results are not kept in " << Pad(bestand_) << ": " << reden;
+    toestand_.bewaard = false;
+    toestand_.reden = reden;
+}
+
+bool Uitslagenboek::Schrijf(const Uitslag& uitslag) {
+    if (!open_) return false;
+    QSqlQuery q(database());
+    const auto mislukt = [this, &q] {
+        const QSqlError fout = q.lastError();
+        q.exec(QStringLiteral("ROLLBACK"));
+        KanNietSchrijven(Reden(fout));
+        return false;
+    };
+    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) return mislukt();
+    q.prepare(QStringLiteral("INSERT INTO ronde (naam, tijd, score) VALUES (?, ?, ?)"));
+    q.addBindValue(uitslag.naam);
+    q.addBindValue(uitslag.tijd.toUTC().toString(Qt::ISODateWithMs));
+    q.addBindValue(uitslag.score);
+    if (!q.exec()) return mislukt();
+    const QVariant ronde = q.lastInsertId();
+    q.prepare(QStringLiteral("INSERT INTO plaatje (ronde, nummer, aantal, zak, goed) VALUES (?, ?, ?, ?, ?)"));
+    for (int i = 0; i < PlaatjesPerRonde; ++i) {
+        const Plaatsing& p = uitslag.plaatjes[static_cast<std::size_t>(i)];
+        q.addBindValue(ronde);
+        q.addBindValue(i + 1);
+        q.addBindValue(p.aantal);
+        q.addBindValue(p.zak > 0 ? QVariant(p.zak) : QVariant(QMetaType::fromType<int>()));
+        q.addBindValue(p.goed ? 1 : 0);
+        if (!q.exec()) return mislukt();
+    }
+    if (!q.exec(QStringLiteral("COMMIT"))) return mislukt();
+    // Room again on the disk: the rounds are kept again.
+    if (!toestand_.bewaard) toestand_ = {true, {}, toestand_.opzijGezet};
+    return true;
+}
+
+bool Uitslagenboek::Verwijder(const QString& naam) {
+    if (!open_) return false;
+    QSqlQuery q(database());
+    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) return false;
+    q.prepare(QStringLiteral("DELETE FROM plaatje WHERE ronde IN (SELECT id FROM ronde WHERE naam = ?)"));
+    q.addBindValue(naam);
+    bool gelukt = q.exec();
+    q.prepare(QStringLiteral("DELETE FROM ronde WHERE naam = ?"));
+    q.addBindValue(naam);
+    gelukt = gelukt && q.exec() && q.exec(QStringLiteral("COMMIT"));
+    if (!gelukt) q.exec(QStringLiteral("ROLLBACK"));
+    return gelukt;
+}
+
+std::vector<Uitslag> Uitslagenboek::Rondes(const QString& naam) const {
+    std::vector<Uitslag> rondes;
+    if (!open_) return rondes;
+    QSqlQuery q(database());
+    q.setForwardOnly(true);
+    q.prepare(
+        QStringLiteral("SELECT r.id, r.naam, r.tijd, r.score, p.nummer, p.aantal, p.zak, p.goed FROM ronde r"
+                       " JOIN plaatje p ON p.ronde = r.id WHERE ? = '' OR r.naam = ? ORDER BY r.id, p.nummer"));
+    const QString sleutel = naam.isEmpty() ? QStringLiteral("") : naam;   // never NULL, which matches nothing
+    q.addBindValue(sleutel);
+    q.addBindValue(sleutel);
+    if (!q.exec()) return rondes;
+    qint64 vorige = -1;
+    while (q.next()) {
+        const qint64 id = q.value(0).toLongLong();
+        if (id != vorige) {
+            rondes.push_back({q.value(1).toString(),
+                              QDateTime::fromString(q.value(2).toString(), Qt::ISODateWithMs),
+                              q.value(3).toInt(),
+                              {}});
+            vorige = id;
+        }
+        const int nummer = q.value(4).toInt();
+        if (nummer >= 1 && nummer <= PlaatjesPerRonde)
+            rondes.back().plaatjes[static_cast<std::size_t>(nummer - 1)] = {q.value(5).toInt(), q.value(6).toInt(),
+                                                                            q.value(7).toInt() != 0};
+    }
+    return rondes;
+}
+
+void Uitslagenboek::BeperkRuimte() {
+    QSqlQuery q(database());
+    if (q.exec(QStringLiteral("PRAGMA page_count")) && q.next()) {
+        const int paginas = q.value(0).toInt();
+        q.finish();
+        q.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(paginas));
+    }
+}

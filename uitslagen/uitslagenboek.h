@@ -1,0 +1,52 @@
+#pragma once
+// The book of results: one SQLite file in which every checked round is kept per child. It is
+// opened once per connection; a file that is no database (random bytes, cut short, a folder,
+// unreadable) is put aside under its date and a new book begins. Rounds go in one transaction
+// each, in WAL with a busy timeout, so a killed game or a second copy of it loses nothing that
+// was written. Every value reaches SQL as a bound parameter.
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "uitslagen/toestand.h"
+#include "uitslagen/uitslag.h"
+
+// The schema this game writes; a later release raises it and migrates from here.
+inline constexpr int BoekVersie = 1;
+
+class Uitslagenboek {
+public:
+    // Opens (or begins) the book at `bestand`; `nu` dates a damaged file that is put aside.
+    // With `herstel` false a damaged file is left alone and the book stays empty.
+    Uitslagenboek(const std::filesystem::path& bestand, const QDateTime& nu, bool herstel = true);
+    ~Uitslagenboek();
+    Uitslagenboek(const Uitslagenboek&) = delete;
+    Uitslagenboek& operator=(const Uitslagenboek&) = delete;
+
+    const Toestand& toestand() const { return toestand_; }
+    bool open() const { return open_; }
+    // Keeps one round; false (and the state says why) when it could not be written.
+    bool Schrijf(const Uitslag& uitslag);
+    // Removes every round of this child, and nothing else.
+    bool Verwijder(const QString& naam);
+    // Every round of one child, oldest first (all children when `naam` is empty).
+    std::vector<Uitslag> Rondes(const QString& naam = {}) const;
+    // A disk as good as full: the file may not grow beyond its pages now.
+    void BeperkRuimte();
+
+    QSqlDatabase database() const { return QSqlDatabase::database(verbinding_, false); }
+    const std::filesystem::path& bestand() const { return bestand_; }
+
+private:
+    enum class Opening { Gelukt, Kapot, Mislukt };
+    bool Open(bool herstel, const QDateTime& nu);
+    Opening Begin();
+    void KanNietSchrijven(const QString& reden);
+
+    std::filesystem::path bestand_;
+    QString verbinding_;
+    Toestand toestand_;
+    bool open_ = false;
+};
