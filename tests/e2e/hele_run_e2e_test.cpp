@@ -31,6 +31,7 @@
 #include "screens/einde_indeling.h"
 #include "screens/help_indeling.h"
 #include "tests/gedeeld/pixels.h"
+#include "tests/gedeeld/schijfopname.h"
 #include "uitslagen/uitslagenboek.h"
 
 namespace fs = std::filesystem;
@@ -223,7 +224,8 @@ TEST(EchtScherm, EenHeleRunVanIntroTotBedankt) {
     fs::remove_all(map);
     fs::create_directories(map / "Data");
     fs::copy_file(fs::path(KD_PROGRAMMAMAP) / "krimbodravel", map / "krimbodravel");
-    for (const char* sub : {"Beeld", "Geluid"}) fs::create_directory_symlink(fs::path(KD_ASSETS) / sub, map / sub);
+    for (const char* sub : {"Beeld", "Geluid", "Stem"})
+        fs::create_directory_symlink(fs::path(KD_ASSETS) / sub, map / sub);
     for (const char* bestand : {"Instellingen.ini", "Overeenkomst.txt"})
         fs::copy_file(fs::path(KD_ASSETS) / "Data" / bestand, map / "Data" / bestand);
     std::ofstream(map / "Data" / "Help.txt", std::ios::binary) << "Hallo !\r\n";
@@ -231,6 +233,8 @@ TEST(EchtScherm, EenHeleRunVanIntroTotBedankt) {
         fs::path map;
         ~Opruimen() { fs::remove_all(map); }
     } opruimen{map};
+    // What the game plays is recorded, so that the test hears its voice.
+    const Schijfopname opname("e2e-stem");
     Proces spel({(map / "krimbodravel").string()}, map);
     const std::string foto = (fs::temp_directory_path() / ("kd-e2e-" + std::to_string(getpid()) + ".png")).string();
 
@@ -401,9 +405,35 @@ TEST(EchtScherm, EenHeleRunVanIntroTotBedankt) {
     EXPECT_EQ(TellingAnders(zelfde, object, grijs), 0) << "the round is as it was; screen: " << foto;
     EXPECT_GT(Telling(zelfde, turf, rood), 20) << "the round is as it was; screen: " << foto;
 
-    // "Juist ?": the round is checked, and kept.
-    ASSERT_TRUE(Voer(Klik(id, vp.NaarPixels(indeling::KnopJuist).center().toPoint())));
-    std::this_thread::sleep_for(500ms);
+    // "Juist ?" with the music off: what is heard next is the voice saying the score. The round
+    // is checked and kept, and each dropped picture shows its mark: a tick, or a cross for one in
+    // a wrong bag.
+    // (The chosen tune plays a set number of times and may have ended during the help's pass.)
+    for (int poging = 0; poging < 2 && Telling(Foto(id, foto), luidspreker, streep) <= 10; ++poging) {
+        ASSERT_TRUE(Voer(Klik(id, luidspreker.center())));
+        std::this_thread::sleep_for(1s);
+    }
+    ASSERT_GT(Telling(Foto(id, foto), luidspreker, streep), 10) << "the music is off; screen: " << foto;
+    const QPoint juist = vp.NaarPixels(indeling::KnopJuist).center().toPoint();
+    ASSERT_TRUE(
+        Voer("xdotool mousemove --window " + id + " " + std::to_string(juist.x()) + " " + std::to_string(juist.y())));
+    std::this_thread::sleep_for(300ms);
+    const std::uintmax_t voorJuist = opname.Grootte();
+    std::this_thread::sleep_for(300ms);
+    const std::uintmax_t bijJuist = opname.Grootte();
+    EXPECT_LT(Luid(opname.Monsters(voorJuist, bijJuist - voorJuist), 500), 20) << "quiet before the check";
+    ASSERT_TRUE(Voer("xdotool click 1"));
+    std::this_thread::sleep_for(2s);
+    EXPECT_GT(Luid(opname.Monsters(bijJuist), 500), 2000) << "the score is spoken";
+    const QImage nagekeken = Foto(id, foto);
+    int vinkjes = 0, kruisen = 0;
+    for (int z = 0; z < 2; ++z) {
+        const TwipRect vakje = indeling::VakjeVlak(z, 0);
+        const QRect merk = vp.NaarPixels(TwipRect{vakje.x + vakje.b - 50, vakje.y, 460, vakje.h}).toRect();
+        vinkjes += Telling(nagekeken, merk, QColor(0x00, 0x7A, 0x1F)) > 20 ? 1 : 0;
+        kruisen += Telling(nagekeken, merk, QColor(0xC8, 0x00, 0x00)) > 20 ? 1 : 0;
+    }
+    EXPECT_EQ(vinkjes + kruisen, 2) << "a mark beside each dropped picture; screen: " << foto;
 
     // The close icon: the thanks, with the name.
     ASSERT_TRUE(Voer(Klik(id, vp.NaarPixels(indeling::Iconen[4]).center().toPoint())));
@@ -430,6 +460,7 @@ TEST(EchtScherm, EenHeleRunVanIntroTotBedankt) {
     }
     EXPECT_EQ(gevallen, 2);
     EXPECT_EQ(rondes[0].score, 2 * goed);
+    EXPECT_EQ(kruisen, gevallen - goed) << "a cross for each picture in a wrong bag";
     fs::remove_all(Gegevens());
     if (!::testing::Test::HasFailure()) fs::remove(foto);
 }
