@@ -10,25 +10,25 @@
 
 namespace {
 
-// Each star: where it starts across the bags (twips), when it sets off, how big it is.
+// Each star: where it starts (twips), when it sets off, how big it is. They rise where the
+// pictures stood, a column that a round of 10 op 10 has emptied, so no star ever hides one of
+// the things counted in the bags.
 struct Start {
     int x;
     double vertrek;
     int straal;
 };
-constexpr std::array<Start, 12> Starts{{{3500, 0.00, 260},
-                                        {4300, 0.12, 200},
-                                        {5200, 0.05, 300},
-                                        {6100, 0.18, 220},
-                                        {6900, 0.02, 280},
-                                        {7700, 0.15, 200},
-                                        {8500, 0.08, 300},
-                                        {9300, 0.20, 240},
-                                        {10100, 0.04, 260},
-                                        {10900, 0.14, 200},
-                                        {11500, 0.10, 280},
-                                        {4800, 0.22, 180}}};
-constexpr int Van = 7200, Tot = 600;   // the stars rise from the bottom of the bags to the top
+constexpr std::array<Start, 10> Starts{{{700, 0.00, 260},
+                                        {1500, 0.12, 200},
+                                        {2300, 0.05, 300},
+                                        {1000, 0.30, 220},
+                                        {1900, 0.22, 280},
+                                        {600, 0.42, 200},
+                                        {2500, 0.36, 240},
+                                        {1300, 0.50, 300},
+                                        {2100, 0.58, 200},
+                                        {900, 0.64, 260}}};
+constexpr int Van = 7000, Tot = 300;   // the stars rise from the icons to the top
 
 QPainterPath Vijfpunt(const Ster& s) {
     QPainterPath pad;

@@ -1,6 +1,6 @@
 #pragma once
-// The cheer for a round of 10 op 10: golden stars rise gently from the bags and fade, for about
-// a second and a half. Nothing flashes; the game goes on underneath, and "Nog eens" ends it.
+// The cheer for a round of 10 op 10: golden stars rise gently where the pictures stood and fade,
+// for about a second and a half. Nothing flashes; the game goes on underneath, and "Nog eens" ends it.
 #include <QRegion>
 #include <vector>
 

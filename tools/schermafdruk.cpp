@@ -21,6 +21,7 @@
 #include "game/frmkrimbodravel.h"
 #include "game/gereedschap.h"
 #include "game/indeling.h"
+#include "game/juichen.h"
 #include "game/muziekpaneel.h"
 #include "game/pictogram.h"
 #include "platform/linkopener.h"
@@ -153,6 +154,13 @@ int main(int argc, char* argv[]) {
         QApplication::processEvents();
         scherm.grab().save(uit.filePath(naam + "muziek.png"));
         scherm.gereedschap->paneel->Ok();
+
+        // A round of 10 op 10: the stars half way up.
+        scherm.knopNogEens->click();
+        for (int i = 0; i < 5; ++i) Sleep(scherm, i, JuisteZak(scherm.ronde(), i));
+        scherm.knopJuist->click();
+        Wacht(JuichMs / 3);
+        scherm.grab().save(uit.filePath(naam + "juichen.png"));
         scherm.setAttribute(Qt::WA_DeleteOnClose, false);
     }
 
