@@ -25,6 +25,7 @@
 #include "platform/linkopener.h"
 #include "screens/gebruik_indeling.h"
 #include "screens/programma.h"
+#include "sound/zinnen.h"
 #include "tests/gedeeld/programmarun.h"
 #include "tests/gedeeld/testdiensten.h"
 #include "tests/gedeeld/tijdelijke_map.h"
@@ -72,6 +73,17 @@ TEST_F(Run, TheSequenceStartsTheMusicDealsTheRoundAndAsksTheName) {
     EXPECT_FALSE(intro->isVisible()) << "the intro closes";
     EXPECT_TRUE(programma.spel()->isVisible());
     EXPECT_TRUE(programma.spel()->windowState().testFlag(Qt::WindowMaximized));
+}
+
+TEST_F(Run, TheInstructionIsSpokenOnceTheNameIsInAndTheThanksAtTheEnd) {
+    std::size_t tijdensVraag = 99;
+    d.naam.tijdensVraag = [&] { tijdensVraag = d.spreker.gezegd.size(); };
+    programma.ToonIntro()->WachttijdTik();
+    EXPECT_EQ(tijdensVraag, 0u) << "nothing is said over the prompt";
+    EXPECT_EQ(d.spreker.gezegd, std::vector<Uiting>{ZegOpdracht()});
+    programma.ToonEinde();
+    programma.ToonEinde();   // a second close in a hurry
+    EXPECT_EQ(d.spreker.gezegd, (std::vector<Uiting>{ZegOpdracht(), ZegBedankt()}));
 }
 
 TEST_F(Run, TheNameIsKeptExactlyOrIsVriendje) {
