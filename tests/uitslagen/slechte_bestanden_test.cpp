@@ -10,6 +10,7 @@
 #include <QSqlQuery>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <random>
 
 #include "tests/gedeeld/tijdelijke_map.h"
@@ -38,16 +39,39 @@ struct Geval {
     const char* naam;
     std::function<void(const fs::path& map, const fs::path& bestand)> maak;
     Uitkomst uitkomst;
-    bool nietAlsRoot;   // root reads and writes whatever its modes say
+    bool nietAlsRoot;   // root reads and writes whatever its modes say: run as nobody
 };
 
 void PrintTo(const Geval& geval, std::ostream* uit) { *uit << geval.naam; }
 
 class SlechtBestand : public TijdelijkeMap, public ::testing::WithParamInterface<Geval> {};
 
+// Root reads and writes whatever a file's modes say, so a case about modes runs as the user
+// nobody, in a folder of its own, and root comes back after it.
+class AlsNiemand {
+public:
+    explicit AlsNiemand(const fs::path& map) {
+        if (geteuid() != 0) return;
+        constexpr uid_t Niemand = 65534;
+        if (::chown(map.c_str(), Niemand, Niemand) != 0 || ::setegid(Niemand) != 0 || ::seteuid(Niemand) != 0) return;
+        actief_ = true;
+    }
+    ~AlsNiemand() {
+        if (actief_ && (::seteuid(0) != 0 || ::setegid(0) != 0)) std::abort();
+    }
+    AlsNiemand(const AlsNiemand&) = delete;
+    AlsNiemand& operator=(const AlsNiemand&) = delete;
+    bool Gelukt() const { return actief_ || geteuid() != 0; }
+
+private:
+    bool actief_ = false;
+};
+
 TEST_P(SlechtBestand, TheGameGoesOnAndTheAdultIsTold) {
     const Geval& geval = GetParam();
-    if (geval.nietAlsRoot && geteuid() == 0) GTEST_SKIP() << "file modes do not hold for root";
+    std::optional<AlsNiemand> niemand;
+    if (geval.nietAlsRoot) niemand.emplace(map);
+    if (niemand && !niemand->Gelukt()) GTEST_SKIP() << "file modes do not hold for root, and nobody is not here";
     const fs::path bestand = map / "kd" / "uitslagen.sqlite";
     fs::create_directories(bestand.parent_path());
     geval.maak(bestand.parent_path(), bestand);
