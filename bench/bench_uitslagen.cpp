@@ -3,15 +3,30 @@
 // the writer's own thread pays, in WAL with a transaction each), and opening the results
 // screen at 1920 x 1080 over a book of 10,000 rounds of 20 children until it is painted (goal:
 // at most 200 ms), beside a floor measured in the same run: a bare widget of that size painted
-// once.
+// once. And "Juist ?" until the score is painted, with and without the book behind it, taken in
+// turns in one run (goal: with the book at most 1.1 times without).
 #include <benchmark/benchmark.h>
+
+#include <QPushButton>
+#include <algorithm>
+#include <chrono>
+#include <vector>
 
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimeZone>
 
+#include "game/frmkrimbodravel.h"
+#include "platform/diensten.h"
+#include "platform/linkopener.h"
+#include "platform/naamvraag.h"
+#include "platform/toeval.h"
 #include "screens/frmresultaten.h"
+#include "screens/programma.h"
+#include "sound/clip.h"
+#include "sound/mediaspeler.h"
+#include "sound/spreker.h"
 #include "uitslagen/schrijver.h"
 #include "uitslagen/uitslagenboek.h"
 
@@ -72,6 +87,49 @@ void ResultatenOpenen(benchmark::State& state) {
     }
 }
 
+// "Juist ?" pressed and the score painted on a game screen of 1920 x 1080, in a run that keeps
+// its rounds or not; the two are taken in turns, so that the machine's noise falls on both.
+void JuistMetEnZonderBoek(benchmark::State& state) {
+    QTemporaryDir map;
+    Uitslagschrijver schrijver(Bestand(map), Begin);
+    schrijver.WachtTotBijgewerkt();
+    KlokToeval toeval;
+    StilleSpeler clip;
+    StilleMediaSpeler media;
+    DialoogNaamVraag naam;
+    BureaubladLinkOpener links;
+    StilleSpreker stem;
+    const Diensten diensten{KD_PROGRAMMAMAP, KD_PROGRAMMAMAP, toeval, clip, media, naam, links, stem};
+    Programma zonder(diensten), met(diensten);
+    met.BewaarUitslagenIn(&schrijver);
+    std::vector<double> tijden[2];
+    bool metEerst = false;
+    for (auto _ : state) {
+        metEerst = !metEerst;
+        for (const int i : {metEerst ? 1 : 0, metEerst ? 0 : 1}) {
+            frmKrimboDravel* spel =
+                (i ? met : zonder).spel() ? (i ? met : zonder).spel() : (i ? met : zonder).ToonSpel();
+            spel->resize(1920, 1080);
+            spel->knopNogEens->click();
+            QApplication::processEvents();
+            const auto begin = std::chrono::steady_clock::now();
+            spel->knopJuist->click();
+            spel->repaint();
+            tijden[i].push_back(
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count());
+        }
+    }
+    schrijver.WachtTotBijgewerkt();
+    const auto mediaan = [](std::vector<double> v) {
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    state.counters["zonder_us"] = mediaan(tijden[0]);
+    state.counters["met_us"] = mediaan(tijden[1]);
+    state.counters["verhouding"] = mediaan(tijden[1]) / mediaan(tijden[0]);
+}
+
+BENCHMARK(JuistMetEnZonderBoek)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(RondeAanSchrijver)->Unit(benchmark::kMicrosecond)->Iterations(10000);
 BENCHMARK(RondeInBoek)->Unit(benchmark::kMicrosecond);
 BENCHMARK(VloerScherm)->Unit(benchmark::kMillisecond)->Iterations(20);
