@@ -1,11 +1,21 @@
 // "O.K." on the tune panel until the new tune is heard: the toggle and the choice as the
 // panel runs them, with the real player, each time a tune the player has not read yet. The
-// device adds its buffer (1024 frames, 23 ms) before the first notes reach the speaker.
+// device adds its buffer (1024 frames, 23 ms) before the first notes reach the speaker: the
+// second measure runs until the first sound of the new tune is in the file of SDL's "disk"
+// driver, which writes in real time as a card plays, from a moment of silence.
 #include <benchmark/benchmark.h>
 
 #include <SDL_mixer.h>
 
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include <unistd.h>
 
 #include "sound/geluidsapparaat.h"
 #include "sound/muziek.h"
@@ -31,6 +41,47 @@ void OKTotNieuwDeuntje(benchmark::State& state) {
     }
 }
 BENCHMARK(OKTotNieuwDeuntje)->Unit(benchmark::kMillisecond)->Iterations(14);
+
+namespace fs = std::filesystem;
+
+// Whether the file holds a sample louder than silence from byte `vanaf` on.
+bool Gehoord(const fs::path& bestand, std::uintmax_t vanaf) {
+    std::ifstream in(bestand, std::ios::binary);
+    in.seekg(static_cast<std::streamoff>(vanaf & ~std::uintmax_t{1}));
+    std::int16_t monster = 0;
+    while (in.read(reinterpret_cast<char*>(&monster), 2))
+        if (monster > 1000 || monster < -1000) return true;
+    return false;
+}
+
+void OKTotEersteKlank(benchmark::State& state) {
+    const fs::path bestand = fs::temp_directory_path() / ("kd-bench-muziek-" + std::to_string(::getpid()) + ".raw");
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", bestand.c_str(), 1);
+    {
+        Geluidsapparaat apparaat;
+        if (!apparaat.IsOpen()) {
+            state.SkipWithError("no sound device");
+            return;
+        }
+        frmMuziek host(apparaat.Muziekspeler(), KD_PROGRAMMAMAP);
+        host.Form_Load();
+        int keuze = 0;
+        for (auto _ : state) {
+            host.MediaPlayer1.Stop();
+            std::this_thread::sleep_for(std::chrono::milliseconds(150));   // the tune before has died away
+            host.txtMuziek = std::to_string(keuze++ % 7 + 1);
+            const auto vanaf = fs::file_size(bestand);
+            const auto begin = std::chrono::steady_clock::now();
+            SpeelKeuze(host);
+            while (!Gehoord(bestand, vanaf)) std::this_thread::sleep_for(std::chrono::microseconds(500));
+            state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+        }
+        host.MediaPlayer1.Stop();
+    }
+    fs::remove(bestand);
+}
+BENCHMARK(OKTotEersteKlank)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(14);
 
 }   // namespace
 

@@ -1,26 +1,42 @@
 // How fast the game screen answers a child, at 1920 x 1080 and 3840 x 2160: one frame of a
-// drag (the copy moves a few pixels under the pointer) and a drop until the screen is
-// repainted (without the blip's own length), each beside a floor measured in the same run: a
-// bare widget of the same size painting one window-sized picture. Medians and 95th
-// percentiles over 300 single frames.
+// drag (the copy moves a few pixels under the pointer) over no bag and over a lit bag, a drop
+// until the screen is repainted (without the blip's own length), "Nog eens" until the new round
+// is on the screen, and a frame of the golden stars of a 10 op 10 round, each beside a floor
+// measured in the same run: a bare widget of the same size painting one prepared window-sized
+// picture. The screen and the floor live across all samples and are warm before timing, as a
+// child's screen is after the first seconds. Medians and 95th percentiles over 300 single
+// frames; the table after Google Benchmark's own gives the ratios and the floor's spread.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 #include <algorithm>
+#include <map>
 #include <vector>
 
 #include "game/frmkrimbodravel.h"
 #include "game/indeling.h"
+#include "game/juichen.h"
 #include "platform/linkopener.h"
 #include "platform/naamvraag.h"
 #include "sound/muziek.h"
 #include "sound/spreker.h"
 
 namespace {
+
+void Wacht(int ms) {
+    QElapsedTimer klok;
+    klok.start();
+    while (klok.elapsed() < ms) {
+        QApplication::processEvents();
+        QThread::msleep(5);
+    }
+}
 
 struct Scherm {
     KlokToeval toeval;
@@ -35,10 +51,31 @@ struct Scherm {
     explicit Scherm(QSize grootte) {
         scherm.resize(grootte);
         scherm.show();
-        QApplication::processEvents();
+        // The pictures are read ahead while the child types the name.
+        Wacht(4000);
     }
     QPoint Midden(const TwipRect& r) const { return scherm.viewport().NaarPixels(r).center().toPoint(); }
+    void Sleep(const QPoint& van, const QPoint& naar) {
+        QTest::mousePress(&scherm, Qt::LeftButton, {}, van);
+        QTest::mouseMove(&scherm, naar);
+        QTest::mouseRelease(&scherm, Qt::LeftButton, {}, naar);
+    }
+    // A new round on the screen, with nothing in the hand.
+    void NieuweRonde() {
+        QTest::mouseRelease(&scherm, Qt::LeftButton, {}, QPoint(1, 1));
+        if (scherm.knopJuist->isVisible()) scherm.knopJuist->click();
+        scherm.knopNogEens->click();
+        QApplication::processEvents();
+    }
 };
+
+// One screen per size for the whole run, as a child has one.
+Scherm& SchermVan(QSize grootte) {
+    static std::map<std::pair<int, int>, Scherm*> schermen;
+    Scherm*& s = schermen[{grootte.width(), grootte.height()}];
+    if (!s) s = new Scherm(grootte);   // lives until the run ends
+    return *s;
+}
 
 class Vloer : public QWidget {
 public:
@@ -47,7 +84,10 @@ public:
         resize(grootte);
         setAttribute(Qt::WA_OpaquePaintEvent);
         show();
-        QApplication::processEvents();
+        for (int i = 0; i < 20; ++i) {
+            update();
+            QApplication::processEvents();
+        }
     }
 
 protected:
@@ -62,47 +102,96 @@ QSize Grootte(const benchmark::State& state) {
 }
 
 void VloerFrame(benchmark::State& state) {
-    Vloer vloer(Grootte(state));
+    static std::map<std::pair<int, int>, Vloer*> vloeren;
+    Vloer*& vloer = vloeren[{Grootte(state).width(), Grootte(state).height()}];
+    if (!vloer) vloer = new Vloer(Grootte(state));   // lives until the run ends
     for (auto _ : state) {
-        vloer.update();
+        vloer->update();
         QApplication::processEvents();
     }
 }
 
-void SleepFrame(benchmark::State& state) {
-    Scherm s(Grootte(state));
-    // Grasp the middle picture and move along the column of pictures, over no bag.
-    const QPoint van = s.Midden(indeling::Voorwerpen[2]);
-    QTest::mousePress(&s.scherm, Qt::LeftButton, {}, van);
-    QApplication::processEvents();
-    int stap = 0;
+// Frames of a drag that goes on from sample to sample, up and down around `doel`.
+void Slepen(benchmark::State& state, const TwipRect& doel) {
+    Scherm& s = SchermVan(Grootte(state));
+    static int stap = 0;
+    const QPoint midden = s.Midden(doel);
+    if (s.scherm.hand().toestand() != Hand::Toestand::Slepen) {
+        s.NieuweRonde();
+        QTest::mousePress(&s.scherm, Qt::LeftButton, {}, s.Midden(indeling::Voorwerpen[2]));
+        for (int i = 0; i < 20; ++i) {
+            QTest::mouseMove(&s.scherm, midden + QPoint(0, i % 2));
+            QApplication::processEvents();
+        }
+        Wacht(50);   // the hand has hung there a moment: the screen is ready for it
+    }
     for (auto _ : state) {
-        const int dy = (stap++ % 40) - 20;
-        QTest::mouseMove(&s.scherm, van + QPoint(0, dy * 3));
+        const int dy = (stap++ % 20) - 10;
+        QTest::mouseMove(&s.scherm, midden + QPoint(0, dy * 3));
         QApplication::processEvents();
     }
-    QTest::mouseRelease(&s.scherm, Qt::LeftButton, {}, van);
 }
+
+void SleepFrame(benchmark::State& state) { Slepen(state, indeling::Voorwerpen[2]); }
+void SleepFrameBovenZak(benchmark::State& state) { Slepen(state, indeling::Valvlakken[1]); }
 
 void LoslatenTotHertekend(benchmark::State& state) {
-    Scherm s(Grootte(state));
-    auto& scherm = s.scherm;
-    int volgende = 0;
+    Scherm& s = SchermVan(Grootte(state));
+    if (s.scherm.hand().toestand() == Hand::Toestand::Slepen || !s.scherm.knopJuist->isVisible()) s.NieuweRonde();
     const QPoint zak = s.Midden(indeling::Valvlakken[1]);
     for (auto _ : state) {
         state.PauseTiming();
-        if (volgende == 5) {   // all five dropped: deal a new round and show it before timing on
-            scherm.knopJuist->click();
-            scherm.knopNogEens->click();
-            scherm.repaint();
+        auto& ronde = s.scherm.ronde();
+        int volgende = 0;
+        while (volgende < AantalVoorwerpen && ronde.voorwerp(volgende).inZak) ++volgende;
+        if (volgende == AantalVoorwerpen) {   // all five dropped: a new round, shown before timing on
+            s.NieuweRonde();
             volgende = 0;
         }
-        QTest::mousePress(&scherm, Qt::LeftButton, {},
-                          s.Midden(indeling::Voorwerpen[static_cast<std::size_t>(volgende++)]));
-        QTest::mouseMove(&scherm, zak);
-        QApplication::processEvents();
+        QTest::mousePress(&s.scherm, Qt::LeftButton, {},
+                          s.Midden(indeling::Voorwerpen[static_cast<std::size_t>(volgende)]));
+        QTest::mouseMove(&s.scherm, zak);
+        Wacht(15);   // a hand takes longer than this to bring a picture to a bag
         state.ResumeTiming();
-        QTest::mouseRelease(&scherm, Qt::LeftButton, {}, zak);
+        QTest::mouseRelease(&s.scherm, Qt::LeftButton, {}, zak);
+        QApplication::processEvents();
+    }
+}
+
+void NogEensTotGetoond(benchmark::State& state) {
+    Scherm& s = SchermVan(Grootte(state));
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTest::mouseRelease(&s.scherm, Qt::LeftButton, {}, QPoint(1, 1));
+        if (s.scherm.knopJuist->isVisible()) s.scherm.knopJuist->click();
+        Wacht(15);   // the child looks at the score before pressing again
+        state.ResumeTiming();
+        s.scherm.knopNogEens->click();
+        QApplication::processEvents();
+    }
+}
+
+// A frame of the golden stars while the pointer moves: the round of 10 op 10 is played again
+// whenever the stars have gone.
+void JuichFrame(benchmark::State& state) {
+    Scherm& s = SchermVan(Grootte(state));
+    static QElapsedTimer juicht;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!juicht.isValid() || juicht.elapsed() > JuichMs - 100) {
+            s.NieuweRonde();
+            const Ronde& ronde = s.scherm.ronde();
+            for (int i = 0; i < AantalVoorwerpen; ++i)
+                for (int z = 0; z < AantalZakken; ++z)
+                    if (ronde.zak(z).aantal == ronde.voorwerp(i).aantal)
+                        s.Sleep(s.Midden(indeling::Voorwerpen[static_cast<std::size_t>(i)]),
+                                s.Midden(indeling::Valvlakken[static_cast<std::size_t>(z)]));
+            s.scherm.knopJuist->click();
+            juicht.start();
+        }
+        QThread::msleep(17);   // the next tick of the stars is due
+        state.ResumeTiming();
+        QTest::mouseMove(&s.scherm, s.Midden(indeling::Voorwerpen[juicht.elapsed() % 5]));
         QApplication::processEvents();
     }
 }
@@ -125,6 +214,9 @@ void Maten(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(VloerFrame)->Apply(Maten);
 BENCHMARK(SleepFrame)->Apply(Maten);
+BENCHMARK(SleepFrameBovenZak)->Apply(Maten);
 BENCHMARK(LoslatenTotHertekend)->Apply(Maten);
+BENCHMARK(NogEensTotGetoond)->Apply(Maten);
+BENCHMARK(JuichFrame)->Apply(Maten);
 
 }   // namespace
