@@ -11,12 +11,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <thread>
 
 #include <unistd.h>
 
+#include "bench/gehoord.h"
 #include "sound/geluidsapparaat.h"
 #include "sound/muziek.h"
 
@@ -43,16 +43,6 @@ void OKTotNieuwDeuntje(benchmark::State& state) {
 BENCHMARK(OKTotNieuwDeuntje)->Unit(benchmark::kMillisecond)->Iterations(14);
 
 namespace fs = std::filesystem;
-
-// Whether the file holds a sample louder than silence from byte `vanaf` on.
-bool Gehoord(const fs::path& bestand, std::uintmax_t vanaf) {
-    std::ifstream in(bestand, std::ios::binary);
-    in.seekg(static_cast<std::streamoff>(vanaf & ~std::uintmax_t{1}));
-    std::int16_t monster = 0;
-    while (in.read(reinterpret_cast<char*>(&monster), 2))
-        if (monster > 1000 || monster < -1000) return true;
-    return false;
-}
 
 void OKTotEersteKlank(benchmark::State& state) {
     const fs::path bestand = fs::temp_directory_path() / ("kd-bench-muziek-" + std::to_string(::getpid()) + ".raw");

@@ -10,12 +10,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <thread>
 
 #include <unistd.h>
 
+#include "bench/gehoord.h"
 #include "sound/geluidsapparaat.h"
 #include "sound/sdlstemkanaal.h"
 #include "sound/stem.h"
@@ -24,16 +24,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// Whether the file holds a sample louder than silence from byte `vanaf` on.
-bool Gehoord(const fs::path& bestand, std::uintmax_t vanaf) {
-    std::ifstream in(bestand, std::ios::binary);
-    in.seekg(static_cast<std::streamoff>(vanaf & ~std::uintmax_t{1}));
-    std::int16_t monster = 0;
-    while (in.read(reinterpret_cast<char*>(&monster), 2))
-        if (monster > 1000 || monster < -1000) return true;
-    return false;
-}
 
 // Says `uiting` as the benchmark's iteration, until its first sound is in `bestand`.
 void MeetTotKlank(benchmark::State& state, Stem& stem, const Uiting& uiting, const fs::path& bestand) {

@@ -179,9 +179,9 @@ void frmKrimboDravel::ZegBoven() {
         verteller_.OptillenBoven(aantal);
         return;
     }
-    verteller_.Boven(hand_.toestand() == Hand::Toestand::Slepen ? zak : std::nullopt, aantal,
-                     static_cast<std::uint64_t>(aankomst_.elapsed()));
-    if (zak && hand_.toestand() == Hand::Toestand::Slepen)
+    const bool sleept = hand_.toestand() == Hand::Toestand::Slepen;
+    verteller_.Boven(sleept ? zak : std::nullopt, aantal, static_cast<std::uint64_t>(aankomst_.elapsed()));
+    if (sleept && zak)
         hangklok_->start();
     else
         hangklok_->stop();
@@ -234,10 +234,15 @@ void frmKrimboDravel::TitelTik() {
     gereedschap->ToonMuziek();   // a tune that ended by itself
 }
 
+frmKrimboDravel::Tijdstip frmKrimboDravel::Wanneer(const QInputEvent* e) const {
+    if (e->timestamp() != 0) return {e->timestamp(), true};
+    return {static_cast<std::uint64_t>(aankomst_.elapsed()), false};
+}
+
 bool frmKrimboDravel::Haastig(const QInputEvent* e, int handeling) {
     haast_.ZetInterval(QApplication::doubleClickInterval());
-    if (e->timestamp() != 0) return haast_.Herhaald({handeling}, e->timestamp());
-    return haast_.Herhaald({handeling}, static_cast<std::uint64_t>(aankomst_.elapsed()), false);
+    const Tijdstip t = Wanneer(e);
+    return haast_.Herhaald({handeling}, t.ms, t.eigen);
 }
 
 bool frmKrimboDravel::eventFilter(QObject* object, QEvent* e) {
@@ -332,13 +337,12 @@ void frmKrimboDravel::mousePressEvent(QMouseEvent* e) {
         return;
     }
     // A child who cannot read touches a count or the instruction and hears it.
-    const bool eigenTijd = e->timestamp() != 0;
-    const auto tijd = static_cast<std::uint64_t>(eigenTijd ? e->timestamp() : aankomst_.elapsed());
+    const Tijdstip t = Wanneer(e);
     verteller_.ZetDubbelklik(QApplication::doubleClickInterval());
     for (int z = 0; z < AantalZakken; ++z)
         if (ZakLabels[static_cast<std::size_t>(z)].plaats.Bevat(punt.x(), punt.y()))
-            verteller_.LabelAangeraakt(z, ronde_.zak(z).aantal, tijd, eigenTijd);
-    if (Opdracht.plaats.Bevat(punt.x(), punt.y())) verteller_.OpdrachtAangeraakt(tijd, eigenTijd);
+            verteller_.LabelAangeraakt(z, ronde_.zak(z).aantal, t.ms, t.eigen);
+    if (Opdracht.plaats.Bevat(punt.x(), punt.y())) verteller_.OpdrachtAangeraakt(t.ms, t.eigen);
 }
 
 void frmKrimboDravel::mouseMoveEvent(QMouseEvent* e) {

@@ -80,6 +80,12 @@ private:
     void JuichTik(double t);
     void StopJuichen();
     // Whether this press repeats the one before it too soon to be meant.
+    // When an event happened: by its own time, or, for one that carries none, when it arrived.
+    struct Tijdstip {
+        std::uint64_t ms;
+        bool eigen;
+    };
+    Tijdstip Wanneer(const QInputEvent* e) const;
     bool Haastig(const QInputEvent* e, int handeling);
     // Hand verbs, with the screen repainted where the copy and the lit bag were and are.
     template <typename Actie>

@@ -68,10 +68,10 @@ void TekenOordeel(QPainter& p, const QRectF& r, bool goed) {
     p.drawEllipse(r.adjusted(d * 0.04, d * 0.04, -d * 0.04, -d * 0.04));
     const auto punt = [&](qreal x, qreal y) { return QPointF(r.x() + x * d, r.y() + y * d); };
     if (goed) {
-        p.setPen(QPen(QColor(0x00, 0x7A, 0x1F), d * 0.14, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setPen(QPen(QColor(VinkjeGroen), d * 0.14, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawPolyline(std::array{punt(0.26, 0.52), punt(0.43, 0.69), punt(0.75, 0.32)}.data(), 3);
     } else {
-        p.setPen(QPen(QColor(0xC8, 0x00, 0x00), d * 0.14, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(QColor(KruisRood), d * 0.14, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(punt(0.31, 0.31), punt(0.69, 0.69));
         p.drawLine(punt(0.69, 0.31), punt(0.31, 0.69));
     }

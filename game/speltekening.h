@@ -11,6 +11,9 @@ class QPainter;
 class Ronde;
 class Viewport;
 
+// The colours of the check's marks beside a slot: a green tick, a red cross (#RRGGBB).
+inline constexpr unsigned VinkjeGroen = 0x007A1F, KruisRood = 0xC80000;
+
 // Everything but the copy in the hand, within the painter's clip. After the check a wrong
 // picture shows dimmed with its cross, unless `foutenTonen` is off.
 void TekenRonde(QPainter& p, const Viewport& vp, Beeldcache& beelden, const std::filesystem::path& beeldMap,

@@ -24,3 +24,19 @@ Gelezen LeesBytes(const std::filesystem::path& pad, std::uintmax_t max) {
     if (std::ferror(bestand.get())) return {{}, Leesfout::Onleesbaar};
     return gelezen;
 }
+
+std::string Waarom(Leesfout fout, const std::string& waarvoor) {
+    switch (fout) {
+        case Leesfout::Geen:
+            break;
+        case Leesfout::Ontbreekt:
+            return "is missing";
+        case Leesfout::GeenBestand:
+            return "is not a plain file";
+        case Leesfout::TeGroot:
+            return "is far too large for " + waarvoor;
+        case Leesfout::Onleesbaar:
+            return "cannot be read";
+    }
+    return {};
+}

@@ -15,3 +15,7 @@ struct Gelezen {
 // The file's bytes, or why there are none: missing, not a plain file, larger than `max`
 // bytes, or unreadable.
 Gelezen LeesBytes(const std::filesystem::path& pad, std::uintmax_t max);
+
+// Why a file gave no bytes, in words that follow its name ("is missing"), with what it was to
+// be for a file far too large ("… for a drop sound"); empty when nothing went wrong.
+std::string Waarom(Leesfout fout, const std::string& waarvoor);

@@ -9,10 +9,11 @@
 namespace {
 
 // Says once per run what is wrong with a sound file; the game goes on without the sound.
-void Meld(const std::filesystem::path& pad, const char* wat) {
+void Meld(const std::filesystem::path& pad, const std::string& wat) {
     static std::set<std::filesystem::path> gemeld;
     if (gemeld.insert(pad).second)
-        qCWarning(MeldingGeluid).noquote().nospace() << "the sound " << QFile::decodeName(pad.c_str()) << ' ' << wat;
+        qCWarning(MeldingGeluid).noquote().nospace()
+            << "the sound " << QFile::decodeName(pad.c_str()) << ' ' << QString::fromStdString(wat);
 }
 
 }   // namespace
@@ -20,21 +21,9 @@ void Meld(const std::filesystem::path& pad, const char* wat) {
 Geluidsclip LeesGeluid(const std::filesystem::path& programmaMap, const std::string& naam) {
     const auto pad = programmaMap / "Geluid" / naam;
     Gelezen gelezen = LeesBytes(pad, MaxClipBytes);
-    switch (gelezen.fout) {
-        case Leesfout::Geen:
-            break;
-        case Leesfout::Ontbreekt:
-            Meld(pad, "is missing");
-            return {};
-        case Leesfout::GeenBestand:
-            Meld(pad, "is not a plain file");
-            return {};
-        case Leesfout::TeGroot:
-            Meld(pad, "is far too large for a drop sound");
-            return {};
-        case Leesfout::Onleesbaar:
-            Meld(pad, "cannot be read");
-            return {};
+    if (gelezen.fout != Leesfout::Geen) {
+        Meld(pad, Waarom(gelezen.fout, "a drop sound"));
+        return {};
     }
     if (gelezen.bytes.empty()) Meld(pad, "is empty");
     return std::move(gelezen.bytes);

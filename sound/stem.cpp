@@ -7,8 +7,9 @@
 
 namespace {
 
-void Meld(const std::filesystem::path& pad, const char* wat) {
-    qCWarning(MeldingGeluid).noquote().nospace() << "the spoken clip " << QFile::decodeName(pad.c_str()) << ' ' << wat;
+void Meld(const std::filesystem::path& pad, const std::string& wat) {
+    qCWarning(MeldingGeluid).noquote().nospace()
+        << "the spoken clip " << QFile::decodeName(pad.c_str()) << ' ' << QString::fromStdString(wat);
 }
 
 }   // namespace
@@ -35,21 +36,9 @@ bool Stem::Klaar(const std::string& naam) {
     bool& klaar = gelezen_[naam];
     const auto pad = stemmap_ / (naam + ".ogg");
     Gelezen gelezen = LeesBytes(pad, MaxStemBytes);
-    switch (gelezen.fout) {
-        case Leesfout::Geen:
-            break;
-        case Leesfout::Ontbreekt:
-            Meld(pad, "is missing");
-            return false;
-        case Leesfout::GeenBestand:
-            Meld(pad, "is not a plain file");
-            return false;
-        case Leesfout::TeGroot:
-            Meld(pad, "is far too large for a spoken clip");
-            return false;
-        case Leesfout::Onleesbaar:
-            Meld(pad, "cannot be read");
-            return false;
+    if (gelezen.fout != Leesfout::Geen) {
+        Meld(pad, Waarom(gelezen.fout, "a spoken clip"));
+        return false;
     }
     if (gelezen.bytes.empty()) {
         Meld(pad, "is empty");

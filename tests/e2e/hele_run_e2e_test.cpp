@@ -26,6 +26,7 @@
 #include <unistd.h>
 
 #include "game/indeling.h"
+#include "game/speltekening.h"
 #include "platform/maximaalscherm.h"
 #include "platform/twips.h"
 #include "screens/einde_indeling.h"
@@ -430,8 +431,8 @@ TEST(EchtScherm, EenHeleRunVanIntroTotBedankt) {
     for (int z = 0; z < 2; ++z) {
         const TwipRect vakje = indeling::VakjeVlak(z, 0);
         const QRect merk = vp.NaarPixels(TwipRect{vakje.x + vakje.b - 50, vakje.y, 460, vakje.h}).toRect();
-        vinkjes += Telling(nagekeken, merk, QColor(0x00, 0x7A, 0x1F)) > 20 ? 1 : 0;
-        kruisen += Telling(nagekeken, merk, QColor(0xC8, 0x00, 0x00)) > 20 ? 1 : 0;
+        vinkjes += Telling(nagekeken, merk, QColor(VinkjeGroen)) > 20 ? 1 : 0;
+        kruisen += Telling(nagekeken, merk, QColor(KruisRood)) > 20 ? 1 : 0;
     }
     EXPECT_EQ(vinkjes + kruisen, 2) << "a mark beside each dropped picture; screen: " << foto;
 

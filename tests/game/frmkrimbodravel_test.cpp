@@ -24,6 +24,7 @@
 #include "game/indeling.h"
 #include "game/muziekpaneel.h"
 #include "game/pictogram.h"
+#include "game/speltekening.h"
 #include "platform/focusring.h"
 #include "platform/plek.h"
 #include "sound/muziek.h"
@@ -662,7 +663,7 @@ TEST_F(Tekenvolgorde, EveryDrawingRuleShowsInThePixels) {
     const auto Rand = [](const TwipRect& r) { return TwipRect{r.x + 60, r.y + 60, r.b - 120, r.h - 120}; };
     const TwipRect lijnInZak3{11960, 1000, 80, 6000}, lijnOnderZak3{11960, 7400, 80, 900};
     const QColor zwart(Qt::black), geel = Kleur(Geel), rood = Kleur(Rood), blauw = Kleur(Blauw);
-    const QColor vinkje(0x00, 0x7A, 0x1F), kruis(0xC8, 0x00, 0x00);
+    const QColor vinkje(VinkjeGroen), kruis(KruisRood);
     // A slot with the strip right of it, where the check puts its mark.
     const auto MetMerk = [](int zak, int slot) {
         const TwipRect v = VakjeVlak(zak, slot);
