@@ -39,6 +39,11 @@ void frmKrimboDravel::MetHand(Actie actie) {
     const std::optional<int> lichtVoor = hand_.opgelicht();
     const bool gleed = hand_.toestand() == Hand::Toestand::Terugglijden;
     actie();
+    // The light is prepared while a bag is lit, and let go with it.
+    if (!hand_.opgelicht() && voorbereid_.lichtZak >= 0) {
+        voorbereid_.licht = {};
+        voorbereid_.lichtZak = -1;
+    }
     // Only what changed is drawn again: the bag that lit up or went out, and where the copy
     // was and is.
     if (lichtVoor != hand_.opgelicht()) {
@@ -149,17 +154,55 @@ void frmKrimboDravel::NieuweRonde() {
     StopJuichen();
     MetHand([this] { hand_.Leeg(); });
     setCursor(Qt::ArrowCursor);
-    // Every round reads its pictures anew, so a picture replaced on disk shows next round.
-    beelden_.Wis();
     ronde_.Deel();
+    // The round's pictures are kept, each looked at again before it shows, so a picture
+    // replaced on disk shows next round; so are the prepared bags.
+    for (int z = 0; z < AantalZakken; ++z)
+        if (StempelVan(beeldMap_ / ZakBeeldNaam(z)) != zakStempels_[static_cast<std::size_t>(z)]) voorbereid_ = {};
+    beelden_.Herzie();
+    beelden_.Houd(RondeBeelden());
+    LeesVooruit();
     titel_.Begin();
     ToonKnoppen();
     update();
 }
 
+std::vector<std::filesystem::path> frmKrimboDravel::RondeBeelden() const {
+    std::vector<std::filesystem::path> paden;
+    // The bags are wanted only until they are prepared.
+    if (voorbereid_.zakken.isNull())
+        for (int z = 0; z < AantalZakken; ++z) paden.push_back(beeldMap_ / ZakBeeldNaam(z));
+    for (int i = 0; i < AantalVoorwerpen; ++i) paden.push_back(beeldMap_ / BeeldNaam(ronde_.voorwerp(i)));
+    return paden;
+}
+
+void frmKrimboDravel::LeesVooruit() {
+    // Not before the window has its size: pictures at another size would be read for nothing.
+    if (!geplaatst_) return;
+    const Viewport& vp = viewport();
+    const auto maat = [&vp](const TwipRect& r) {
+        const QRectF pixels = vp.NaarPixels(r);
+        return QSize(qRound(pixels.width()), qRound(pixels.height()));
+    };
+    // What the screen shows first, then the next round.
+    std::vector<Beeldcache::Vooraf> wensen;
+    if (voorbereid_.zakken.isNull())
+        for (int z = 0; z < AantalZakken; ++z)
+            wensen.push_back({beeldMap_ / ZakBeeldNaam(z), {maat(ZakBeelden[static_cast<std::size_t>(z)])}});
+    for (int i = 0; i < AantalVoorwerpen; ++i)
+        wensen.push_back({beeldMap_ / BeeldNaam(ronde_.voorwerp(i)), {maat(Voorwerpen[0])}});
+    if (const auto volgende = ronde_.volgende())
+        for (const Voorwerp& v : *volgende) wensen.push_back({beeldMap_ / BeeldNaam(v), {maat(Voorwerpen[0])}});
+    beelden_.LeesVooruit(wensen, devicePixelRatioF());
+}
+
 void frmKrimboDravel::Juist() {
     const bool alNagekeken = ronde_.fase() == Fase::Nagekeken;
     ronde_.Controleer();
+    // While the child looks at the score, the next round's pictures are read, so "Nog eens"
+    // deals at once.
+    ronde_.TrekVooruit();
+    LeesVooruit();
     const int score = ronde_.score();
     knopNogEens->setAccessibleDescription(QString::fromStdString(Woorden(ZegScore(score))));
     ToonKnoppen();
@@ -290,6 +333,9 @@ void frmKrimboDravel::Plaats() {
         zakken[z]->setGeometry(vp.NaarPixels(Valvlakken[z]).toAlignedRect());
     ring_->ZetDikte(vp.Pixels(5));
     gereedschap->Plaats(vp);
+    voorbereid_ = {};   // prepared for another size
+    geplaatst_ = true;
+    LeesVooruit();
     update();
 }
 
@@ -324,7 +370,15 @@ void frmKrimboDravel::paintEvent(QPaintEvent* e) {
 }
 
 void frmKrimboDravel::Teken(QPainter& p) {
-    TekenRonde(p, viewport(), beelden_, beeldMap_, ronde_, hand_, foutenTonen_);
+    const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : devicePixelRatioF();
+    if (voorbereid_.zakken.isNull() || voorbereid_.zakken.devicePixelRatio() != dpr) {
+        for (int z = 0; z < AantalZakken; ++z)
+            zakStempels_[static_cast<std::size_t>(z)] = StempelVan(beeldMap_ / ZakBeeldNaam(z));
+        BereidZakkenVoor(voorbereid_, viewport(), dpr, beelden_, beeldMap_, ronde_, hand_);
+        // The prepared bags stand for the bags' own pictures, which would only take memory now.
+        beelden_.Houd(RondeBeelden());
+    }
+    TekenRonde(p, viewport(), beelden_, beeldMap_, ronde_, hand_, foutenTonen_, &voorbereid_);
 }
 
 void frmKrimboDravel::mousePressEvent(QMouseEvent* e) {

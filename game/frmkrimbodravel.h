@@ -12,6 +12,7 @@
 #include "game/hand.h"
 #include "game/juichen.h"
 #include "game/ronde.h"
+#include "game/speltekening.h"
 #include "game/verteller.h"
 #include "platform/diensten.h"
 #include "platform/haastwacht.h"
@@ -72,6 +73,11 @@ protected:
 
 private:
     void NieuweRonde();
+    // The pictures of the round on the screen that the cache keeps: the five in the column, and
+    // the bags until they are prepared.
+    std::vector<std::filesystem::path> RondeBeelden() const;
+    // Has the pictures the screen will show read at their sizes on the cache's own thread.
+    void LeesVooruit();
     void Juist();
     void ToonKnoppen();
     void ToonPlekken();
@@ -115,6 +121,10 @@ private:
     QElapsedTimer aankomst_;   // the clock for events that carry no time of their own
     QRect kopieVlak_;          // where the copy was drawn last, in pixels
     bool gesloten_ = false;
+    bool geplaatst_ = false;   // the window has had its size
+    Voorbereid voorbereid_;
+    // The bags' files as they were when the bags were prepared: one replaced shows next round.
+    std::array<std::optional<Stempel>, AantalZakken> zakStempels_{};
     // Whether the child plays with the keyboard now; a mouse press ends that.
     bool toetsenbord_ = false;
 };

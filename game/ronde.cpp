@@ -21,14 +21,35 @@ void Ronde::Deel() {
     }
     blip_ = leesBlip_ ? leesBlip_() : Geluidsclip{};
 
-    KiesSoorten();
-    const std::array<int, AantalZakken> aantallen = KiesAantallen();
+    const Deling d = volgende_ ? *std::exchange(volgende_, std::nullopt) : TrekDeling();
+    soorten_ = d.soorten;
     for (std::size_t i = 0; i < voorwerpen_.size(); ++i) {
         // Each picture goes with a bag drawn for it, which then carries that count.
-        const auto z = static_cast<std::size_t>(KiesZak());
-        zakken_[z].aantal = aantallen[z];
-        voorwerpen_[i] = {soorten_[i], aantallen[z], false};
+        const auto z = static_cast<std::size_t>(d.zakVan[i]);
+        zakken_[z].aantal = d.aantallen[z];
+        voorwerpen_[i] = {soorten_[i], d.aantallen[z], false};
     }
+}
+
+void Ronde::TrekVooruit() {
+    if (!volgende_) volgende_ = TrekDeling();
+}
+
+std::optional<std::array<Voorwerp, AantalVoorwerpen>> Ronde::volgende() const {
+    if (!volgende_) return std::nullopt;
+    std::array<Voorwerp, AantalVoorwerpen> v{};
+    for (std::size_t i = 0; i < v.size(); ++i)
+        v[i] = {volgende_->soorten[i], volgende_->aantallen[static_cast<std::size_t>(volgende_->zakVan[i])], false};
+    return v;
+}
+
+Ronde::Deling Ronde::TrekDeling() {
+    // Kinds first, then the counts, then a bag for each picture: the order the game always drew in.
+    Deling d;
+    d.soorten = KiesSoorten();
+    d.aantallen = KiesAantallen();
+    for (int& z : d.zakVan) z = KiesZak();
+    return d;
 }
 
 int Ronde::Trek(int mogelijkheden) {
@@ -38,10 +59,12 @@ int Ronde::Trek(int mogelijkheden) {
     return static_cast<int>(toeval_.Uniform() * mogelijkheden + 1);
 }
 
-void Ronde::KiesSoorten() {
+std::array<int, AantalVoorwerpen> Ronde::KiesSoorten() {
     // Five different kinds from the eight.
+    std::array<int, AantalVoorwerpen> soorten{};
     soortenReeks_.VulReeks(0, 7);
-    for (int& soort : soorten_) soort = soortenReeks_.VolgendGetal();
+    for (int& soort : soorten) soort = soortenReeks_.VolgendGetal();
+    return soorten;
 }
 
 std::array<int, AantalZakken> Ronde::KiesAantallen() {

@@ -51,8 +51,14 @@ public:
     using BlipLezer = std::function<Geluidsclip()>;
     Ronde(Toevalsbron& toeval, ClipSpeler& speler, BlipLezer leesBlip);
 
-    // Empties the bags and deals five new pictures and the bags' counts.
+    // Empties the bags and deals five new pictures and the bags' counts: those drawn ahead, if
+    // any.
     void Deel();
+    // Draws the next round's pictures and counts now, so the screen can make its pictures ready
+    // while the child plays this one; the next deal shows them. Draws nothing when already drawn.
+    void TrekVooruit();
+    // The pictures of the next round, once drawn ahead.
+    std::optional<std::array<Voorwerp, AantalVoorwerpen>> volgende() const;
     // The child drops picture `voorwerp` into bag `zak`: the blip sounds (the game waits for
     // it), a cross goes on the bag's tally and the picture into the bag's next free slot, hidden
     // until the check. A picture that is already in a bag cannot be dropped again.
@@ -71,7 +77,14 @@ public:
     const Geluidsclip& blip() const { return blip_; }
 
 private:
-    void KiesSoorten();
+    // One deal's draws: five kinds, three counts and the bag each picture belongs in.
+    struct Deling {
+        std::array<int, AantalVoorwerpen> soorten{};
+        std::array<int, AantalZakken> aantallen{};
+        std::array<int, AantalVoorwerpen> zakVan{};
+    };
+    Deling TrekDeling();
+    std::array<int, AantalVoorwerpen> KiesSoorten();
     std::array<int, AantalZakken> KiesAantallen();
     int KiesZak();
     int Trek(int mogelijkheden);
@@ -83,6 +96,7 @@ private:
     std::array<int, AantalVoorwerpen> soorten_{};
     std::array<Voorwerp, AantalVoorwerpen> voorwerpen_{};
     std::array<Zak, AantalZakken> zakken_{};
+    std::optional<Deling> volgende_;
     Fase fase_ = Fase::Spelen;
     Geluidsclip blip_;
 };

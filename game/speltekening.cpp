@@ -1,12 +1,16 @@
 #include "game/speltekening.h"
 
+#include <QPaintEngine>
 #include <QPainter>
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 
 #include "game/hand.h"
 #include "game/indeling.h"
 #include "game/ronde.h"
 #include "platform/beeldcache.h"
+#include "platform/maximaalscherm.h"
 
 using namespace indeling;
 
@@ -51,6 +55,69 @@ constexpr auto Tekenvolgorde = std::to_array<Stap>({
 
 QString Tekst(const std::string& s) { return QString::fromStdString(s); }
 
+// The instruction, the bags and the frame line behind them stand still all game: they make up
+// the prepared bags' area.
+constexpr bool InZakkenlaag(Deel deel) {
+    return deel == Deel::Opdracht || deel == Deel::ZakBeeld || deel == Deel::LijnRechts;
+}
+
+// Where a label may leave pixels: its box, with room for the tails of its letters all round,
+// and a label that grows with its text may run on to the right edge.
+TwipRect LabelRuimte(const LabelOntwerp& label) {
+    const int m = static_cast<int>(label.punten * 20);   // one em, in twips
+    TwipRect r{label.plaats.x - m, label.plaats.y - m, label.plaats.b + 2 * m, label.plaats.h + 2 * m};
+    if (label.maat == Maat::NaarTekst) r.b = std::max(r.b, Ontwerp.x + Ontwerp.b - r.x);
+    return r;
+}
+
+TwipRect Merkvlak(const TwipRect& vakje);
+
+TwipRect Samen(const TwipRect& a, const TwipRect& b) {
+    const int x = std::min(a.x, b.x), y = std::min(a.y, b.y);
+    return {x, y, std::max(a.x + a.b, b.x + b.b) - x, std::max(a.y + a.h, b.y + b.h) - y};
+}
+
+TwipRect Lijnvlak(const TwipRect& lijn) {
+    return {std::min(lijn.x, lijn.x + lijn.b), std::min(lijn.y, lijn.y + lijn.h), std::abs(lijn.b), std::abs(lijn.h)};
+}
+
+// Where a step of the drawing list may leave pixels, with a few pixels to spare for pens and
+// soft edges.
+QRectF Stapvlak(const Stap& stap, const Viewport& vp) {
+    const auto z = static_cast<std::size_t>(stap.zak);
+    const TwipRect plaats = [&]() -> TwipRect {
+        switch (stap.deel) {
+            case Deel::IcoonPaneel: return IcoonPaneel;
+            case Deel::Opdracht: return LabelRuimte(Opdracht);
+            case Deel::ScoreKop: return LabelRuimte(ScoreKop);
+            case Deel::MaxScore: return LabelRuimte(MaxScore);
+            case Deel::Score: return LabelRuimte(Score);
+            case Deel::ScoreOp: return LabelRuimte(ScoreOp);
+            case Deel::ZakBeeld: return ZakBeelden[z];
+            case Deel::LijnOnder: return Lijnvlak(LijnOnder);
+            case Deel::LijnRechts: return Lijnvlak(LijnRechts);
+            case Deel::ZakLabel: return LabelRuimte(ZakLabels[z]);
+            case Deel::Voorwerp: return Voorwerpen[static_cast<std::size_t>(stap.nummer)];
+            case Deel::Vakje: {
+                const TwipRect vakje = VakjeVlak(stap.zak, stap.nummer);
+                return Samen(vakje, Merkvlak(vakje));
+            }
+            case Deel::Licht: return Valvlakken[z];
+            case Deel::Turf: return LabelRuimte(Turven[z]);
+        }
+        return Ontwerp;
+    }();
+    const double rand = 4 + vp.Pixels(3);
+    return vp.NaarPixels(plaats).adjusted(-rand, -rand, rand, rand);
+}
+
+// The part of the screen a painter draws now, in its own coordinates; empty when it draws all.
+QRegion Tekenvlak(QPainter& p) {
+    const QRegion apparaat = p.paintEngine() ? p.paintEngine()->systemClip() : QRegion();
+    if (apparaat.isEmpty()) return {};
+    return p.deviceTransform().inverted().map(apparaat);
+}
+
 // The check's mark of a slot: a round white sign just right of the slot, inside the bag, so it
 // never hides one of the things a child counts; a green tick or a red cross on it. The white and
 // its dark rim stand out on every bag; the shape, not only the colour, tells right from wrong.
@@ -86,6 +153,7 @@ struct Tekenaar {
     const Ronde& ronde;
     const Hand& hand;
     bool foutenTonen;
+    Voorbereid* voorbereid = nullptr;
 
     void Beeld(const std::string& naam, const TwipRect& plaats) {
         beelden.Teken(p, beeldMap / naam, vp.NaarPixels(plaats));
@@ -98,10 +166,31 @@ struct Tekenaar {
         if (hand.opgelicht() != zak) return;
         // The bag a picture would fall into lights up softly.
         const QRectF r = vp.NaarPixels(Valvlakken[static_cast<std::size_t>(zak)]);
+        if (!voorbereid) {
+            TekenLicht(p, r);
+            return;
+        }
+        // Made once when the bag lights up: a frame of a drag over it then only blends the strip
+        // it repaints, where the shape drawn anew would cost the whole bag.
+        const QRect vlak = r.toAlignedRect();
+        if (voorbereid->lichtZak != zak) {
+            const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+            voorbereid->licht = QImage(vlak.size() * dpr, QImage::Format_ARGB32_Premultiplied);
+            voorbereid->licht.setDevicePixelRatio(dpr);
+            voorbereid->licht.fill(Qt::transparent);
+            QPainter licht(&voorbereid->licht);
+            licht.setRenderHint(QPainter::Antialiasing);
+            licht.translate(-vlak.topLeft());
+            TekenLicht(licht, r);
+            voorbereid->lichtZak = zak;
+        }
+        p.drawImage(vlak.topLeft(), voorbereid->licht);
+    }
+    void TekenLicht(QPainter& q, const QRectF& r) const {
         const double straal = vp.Pixels(10);
-        p.setPen(QPen(QColor(255, 255, 160, 220), vp.Pixels(3)));
-        p.setBrush(QColor(255, 255, 255, 60));
-        p.drawRoundedRect(r.adjusted(2, 2, -2, -2), straal, straal);
+        q.setPen(QPen(QColor(255, 255, 160, 220), vp.Pixels(3)));
+        q.setBrush(QColor(255, 255, 255, 60));
+        q.drawRoundedRect(r.adjusted(2, 2, -2, -2), straal, straal);
     }
     void Vakje(int zak, int slot) {
         const auto& vakje = ronde.zak(zak).vakjes[static_cast<std::size_t>(slot)];
@@ -173,10 +262,49 @@ struct Tekenaar {
 
 }   // namespace
 
+void BereidZakkenVoor(Voorbereid& v, const Viewport& vp, qreal dpr, Beeldcache& beelden,
+                      const std::filesystem::path& beeldMap, const Ronde& ronde, const Hand& hand) {
+    QRectF vlak;
+    for (int z = 0; z < AantalZakken; ++z) vlak |= Stapvlak({Deel::ZakBeeld, z}, vp);
+    v.zakkenVlak = vlak.toAlignedRect();
+    v.zakken = QImage(v.zakkenVlak.size() * dpr, QImage::Format_RGB32);
+    v.zakken.setDevicePixelRatio(dpr);
+    v.zakken.fill(Kleur(Schermgrijs));
+    QPainter p(&v.zakken);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(-v.zakkenVlak.topLeft());
+    Tekenaar tekenaar{p, vp, beelden, beeldMap, ronde, hand, true};
+    for (const Stap& stap : Tekenvolgorde)
+        if (InZakkenlaag(stap.deel)) tekenaar.Teken(stap);
+}
+
 void TekenRonde(QPainter& p, const Viewport& vp, Beeldcache& beelden, const std::filesystem::path& beeldMap,
-                const Ronde& ronde, const Hand& hand, bool foutenTonen) {
-    Tekenaar tekenaar{p, vp, beelden, beeldMap, ronde, hand, foutenTonen};
-    for (const Stap& stap : Tekenvolgorde) tekenaar.Teken(stap);
+                const Ronde& ronde, const Hand& hand, bool foutenTonen, Voorbereid* voorbereid) {
+    Tekenaar tekenaar{p, vp, beelden, beeldMap, ronde, hand, foutenTonen, voorbereid};
+    const QRegion alleen = Tekenvlak(p);
+    const bool laag = voorbereid && !voorbereid->zakken.isNull();
+    bool gelegd = false;
+    for (const Stap& stap : Tekenvolgorde) {
+        if (laag && InZakkenlaag(stap.deel) && !gelegd) {
+            // The prepared bags go where the first of what they hold is drawn, so what comes
+            // after them in the list still lies over them.
+            p.drawImage(voorbereid->zakkenVlak.topLeft(), voorbereid->zakken);
+            gelegd = true;
+        }
+        const QRect vlak = Stapvlak(stap, vp).toAlignedRect();
+        if (!alleen.isEmpty() && !alleen.intersects(vlak)) continue;
+        if (laag && InZakkenlaag(stap.deel)) {
+            // Only what lies beside the prepared area is still drawn.
+            if (voorbereid->zakkenVlak.contains(vlak)) continue;
+            p.save();
+            p.setClipRegion(QRegion(vlak).subtracted(voorbereid->zakkenVlak), Qt::IntersectClip);
+            tekenaar.Teken(stap);
+            p.restore();
+            continue;
+        }
+        tekenaar.Teken(stap);
+    }
 }
 
 QRectF KopieRect(const Viewport& vp, const Hand& hand) {

@@ -707,7 +707,8 @@ TEST_F(Tekenvolgorde, EveryDrawingRuleShowsInThePixels) {
     };
     for (const Stand stand : {Stand::InRust, Stand::Getuurfd, Stand::BovenZak1, Stand::BovenZak2, Stand::BovenZak3,
                               Stand::Nagekeken, Stand::FoutenVerborgen}) {
-        toeval.Geef({0.5, 0.65, 0.0, 0.25, 0.1, 0.1, 0.5, 0.1, 0.5});   // the same deal every time
+        // The same deal every time, and once more for the next round, drawn at the check.
+        toeval.Geef({0.5, 0.65, 0.0, 0.25, 0.1, 0.1, 0.5, 0.1, 0.5, 0.5, 0.65, 0.0, 0.25, 0.1, 0.1, 0.5, 0.1, 0.5});
         d.diensten.keuzes.foutenTonen = stand != Stand::FoutenVerborgen;
         frmKrimboDravel scherm(d.diensten, muziek);
         scherm.resize(1212, 876);   // k = 0.1: ten pixels to 100 twips
