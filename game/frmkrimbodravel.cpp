@@ -32,6 +32,7 @@ int KiesToets(int toets) {
     return toets == Qt::Key_Space ? Qt::Key_Space : 0;
 }
 
+
 }   // namespace
 
 template <typename Actie>
@@ -355,18 +356,33 @@ void frmKrimboDravel::NaDrop(int voorwerp, int zak) {
 }
 
 void frmKrimboDravel::paintEvent(QPaintEvent* e) {
-    // Only the parts that changed are drawn: Qt clips the painter to them, so a drag frame
-    // costs the copy's rectangles, not the window.
+    // Only the parts that changed are drawn, a few rectangles one at a time: within a plain
+    // rectangle the painter copies and blends directly, where a ragged region would make it
+    // walk the whole of every picture it touches. Many small parts (the stars) go in one pass.
     QPainter p(this);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(e->rect(), Kleur(Schermgrijs));
-    Teken(p);
-    ring_->Teken(p);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    TekenKopie(p, viewport(), beelden_, beeldMap_, ronde_, hand_);
+    const auto teken = [&](const QRect& deel) {
+        p.save();
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.setRenderHint(QPainter::Antialiasing);
+        // The prepared bags cover their own grey.
+        for (const QRect& grijs : QRegion(deel).subtracted(voorbereid_.zakkenVlak))
+            p.fillRect(grijs, Kleur(Schermgrijs));
+        Teken(p);
+        ring_->Teken(p);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        TekenKopie(p, viewport(), beelden_, beeldMap_, ronde_, hand_);
+        TekenSterren(p, sterren_);
+        p.restore();
+    };
+    if (e->region().rectCount() <= 8) {
+        for (const QRect& deel : e->region()) {
+            p.setClipRect(deel);
+            teken(deel);
+        }
+    } else {
+        teken(e->rect());
+    }
     kopieVlak_ = KopieVlak();
-    TekenSterren(p, sterren_);
 }
 
 void frmKrimboDravel::Teken(QPainter& p) {

@@ -60,10 +60,22 @@ std::vector<Ster> Sterren(double t, const Viewport& vp) {
     return sterren;
 }
 
+namespace {
+
+QRect SterRect(const Ster& s) {
+    const double r = s.straal * 1.2 + 2;
+    return QRectF(s.midden - QPointF(r, r), QSizeF(2 * r, 2 * r)).toAlignedRect();
+}
+
+}   // namespace
+
 void TekenSterren(QPainter& p, const std::vector<Ster>& sterren) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
+    // Only the stars where the screen is being repainted: each costs its whole shape.
+    const QRect klem = p.hasClipping() ? p.clipBoundingRect().toAlignedRect() : QRect();
     for (const Ster& s : sterren) {
+        if (klem.isValid() && !klem.intersects(SterRect(s))) continue;
         p.setOpacity(s.dekking);
         p.setPen(
             QPen(QColor(0xB0, 0x6A, 0x00), std::max(1.0, s.straal * 0.12), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -75,9 +87,6 @@ void TekenSterren(QPainter& p, const std::vector<Ster>& sterren) {
 
 QRegion SterVlak(const std::vector<Ster>& sterren) {
     QRegion vlak;
-    for (const Ster& s : sterren) {
-        const double r = s.straal * 1.2 + 2;
-        vlak += QRectF(s.midden - QPointF(r, r), QSizeF(2 * r, 2 * r)).toAlignedRect();
-    }
+    for (const Ster& s : sterren) vlak += SterRect(s);
     return vlak;
 }

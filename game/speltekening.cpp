@@ -113,6 +113,7 @@ QRectF Stapvlak(const Stap& stap, const Viewport& vp) {
 
 // The part of the screen a painter draws now, in its own coordinates; empty when it draws all.
 QRegion Tekenvlak(QPainter& p) {
+    if (p.hasClipping()) return p.clipBoundingRect().toAlignedRect();
     const QRegion apparaat = p.paintEngine() ? p.paintEngine()->systemClip() : QRegion();
     if (apparaat.isEmpty()) return {};
     return p.deviceTransform().inverted().map(apparaat);
@@ -186,6 +187,35 @@ struct Tekenaar {
         }
         p.drawImage(vlak.topLeft(), voorbereid->licht);
     }
+    // A count, a tally or the score: laid out and drawn once while its text stays, then copied.
+    void Label(const LabelOntwerp& label, const QString& tekst) {
+        if (!voorbereid || label.maat != Maat::Terugloop || tekst.isEmpty()) {
+            TekenLabel(p, vp, label, tekst);
+            return;
+        }
+        Voorbereid::Label& klaar = voorbereid->labels[&label];
+        if (klaar.tekst != tekst) {
+            // A text just changed (a tally after a drop) is drawn straight away; it is prepared
+            // when it is drawn again unchanged.
+            klaar = {tekst, {}, {}};
+            TekenLabel(p, vp, label, tekst);
+            return;
+        }
+        if (klaar.beeld.isNull()) {
+            // The label's box and the tails of its last line, which the painter lets hang below it.
+            const QFontMetricsF maten(Arial(label.punten, label.vet, vp, label.onderstreept));
+            klaar.vlak = vp.NaarPixels(label.plaats).adjusted(0, 0, 0, maten.descent() + 1).toAlignedRect();
+            const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+            klaar.beeld = QImage(klaar.vlak.size() * dpr, QImage::Format_ARGB32_Premultiplied);
+            klaar.beeld.setDevicePixelRatio(dpr);
+            klaar.beeld.fill(Qt::transparent);
+            QPainter q(&klaar.beeld);
+            q.setRenderHints(p.renderHints());
+            q.translate(-klaar.vlak.topLeft());
+            TekenLabel(q, vp, label, tekst);
+        }
+        p.drawImage(klaar.vlak.topLeft(), klaar.beeld);
+    }
     void TekenLicht(QPainter& q, const QRectF& r) const {
         const double straal = vp.Pixels(10);
         q.setPen(QPen(QColor(255, 255, 160, 220), vp.Pixels(3)));
@@ -205,7 +235,7 @@ struct Tekenaar {
     }
     void ScoreLabel(const LabelOntwerp& label, const QString& tekst) {
         // The score line shows once the round is checked.
-        if (ronde.fase() == Fase::Nagekeken) TekenLabel(p, vp, label, tekst);
+        if (ronde.fase() == Fase::Nagekeken) Label(label, tekst);
     }
 
     void Teken(const Stap& stap) {
@@ -241,7 +271,7 @@ struct Tekenaar {
                 Lijn(LijnRechts);
                 break;
             case Deel::ZakLabel:
-                TekenLabel(p, vp, ZakLabels[z], Tekst(AantalTekst(ronde.zak(stap.zak).aantal)));
+                Label(ZakLabels[z], Tekst(AantalTekst(ronde.zak(stap.zak).aantal)));
                 break;
             case Deel::Voorwerp:
                 if (const Voorwerp& v = ronde.voorwerp(stap.nummer); !v.inZak)
@@ -254,7 +284,7 @@ struct Tekenaar {
                 Licht(stap.zak);
                 break;
             case Deel::Turf:
-                TekenLabel(p, vp, Turven[z], Tekst(Turf(ronde.zak(stap.zak))));
+                Label(Turven[z], Tekst(Turf(ronde.zak(stap.zak))));
                 break;
         }
     }

@@ -5,7 +5,9 @@
 #include <QImage>
 #include <QRect>
 #include <QRectF>
+#include <QString>
 #include <filesystem>
+#include <map>
 
 class Beeldcache;
 class Hand;
@@ -25,6 +27,13 @@ struct Voorbereid {
     QRect zakkenVlak;   // where it lies on the screen, in pixels
     QImage licht;
     int lichtZak = -1;
+    // The counts, tallies and score as last drawn, each with its text.
+    struct Label {
+        QString tekst;
+        QImage beeld;
+        QRect vlak;
+    };
+    std::map<const void*, Label> labels;
 };
 // Prepares the bags' area for this viewport and device pixel ratio.
 void BereidZakkenVoor(Voorbereid& v, const Viewport& vp, qreal dpr, Beeldcache& beelden,
