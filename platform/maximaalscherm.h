@@ -30,6 +30,10 @@ protected:
 
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
+    // A screen shows no focus of its own (its buttons and the focus ring do), so taking the
+    // keyboard, when the name prompt closes say, does not paint it again whole.
+    void focusInEvent(QFocusEvent*) override {}
+    void focusOutEvent(QFocusEvent*) override {}
 
     Beeldcache beelden_;
 

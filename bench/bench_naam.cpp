@@ -1,0 +1,122 @@
+// How soon the game answers once a child has typed the name and pressed Return, beside the same
+// name prompt over a bare window of the same size: from the key until the prompt is gone and the
+// program is back in its event loop with everything that key set going (the intro closed, the
+// first round's words, the screen behind repainted). In both, the prompt has stood open for half
+// a second first, as it does while a child types. At 1920 x 1080 and 3840 x 2160, offscreen, or
+// on a real X screen with QT_QPA_PLATFORM=xcb (bench/naam_op_x).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QInputDialog>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "platform/linkopener.h"
+#include "platform/naamvraag.h"
+#include "screens/programma.h"
+#include "sound/muziek.h"
+#include "sound/spreker.h"
+
+namespace {
+
+// Inside the prompt's own loop: once it has stood open a while, `voor` sizes what stands behind
+// it, the name is typed and Return pressed, with the clock started at the key.
+void BeantwoordStraks(QElapsedTimer& klok, std::function<void()> voor) {
+    auto* kijker = new QTimer;
+    auto* open = new QElapsedTimer;
+    QObject::connect(kijker, &QTimer::timeout, [kijker, open, &klok, voor] {
+        auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        if (!open->isValid()) {
+            open->start();
+            voor();
+            return;
+        }
+        if (open->elapsed() < 500) return;
+        kijker->stop();
+        kijker->deleteLater();
+        delete open;
+        QTest::keyClicks(box, QStringLiteral("Tijl"));
+        klok.start();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    kijker->start(10);
+}
+
+// What the key set going, also what the window system answers (on X: the screen behind the
+// prompt shown again and repainted).
+void Afhandelen() {
+    QApplication::processEvents();
+    QGuiApplication::sync();
+    QApplication::processEvents();
+}
+
+QSize Grootte(const benchmark::State& state) {
+    return {static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
+}
+
+void NaamTotSpel(benchmark::State& state) {
+    KlokToeval toeval;
+    StilleSpeler speler;
+    StilleMediaSpeler media;
+    DialoogNaamVraag naam;
+    BureaubladLinkOpener links;
+    StilleSpreker stem;
+    const Diensten diensten{KD_PROGRAMMAMAP, KD_PROGRAMMAMAP, toeval, speler, media, naam, links, stem};
+    for (auto _ : state) {
+        Programma programma(diensten);
+        frmIntro* intro = programma.ToonIntro();
+        QElapsedTimer klok;
+        BeantwoordStraks(klok, [&] {
+            // Offscreen no window manager maximises the screen.
+            if (programma.spel() && QGuiApplication::platformName() == QLatin1String("offscreen"))
+                programma.spel()->resize(Grootte(state));
+        });
+        emit intro->WachttijdOm();   // the intro has waited: the game starts and asks the name
+        Afhandelen();
+        state.SetIterationTime(static_cast<double>(klok.nsecsElapsed()) / 1e9);
+    }
+}
+
+// The floor: the same prompt over a bare window, answered the same way.
+void KaleNaamvraag(benchmark::State& state) {
+    DialoogNaamVraag naam;
+    for (auto _ : state) {
+        QWidget kaal;
+        kaal.resize(Grootte(state));
+        if (QGuiApplication::platformName() != QLatin1String("offscreen")) kaal.setWindowState(Qt::WindowMaximized);
+        kaal.show();
+        QElapsedTimer klok;
+        BeantwoordStraks(klok, [] {});
+        const auto antwoord = naam.Vraag(&kaal, QStringLiteral("Je naam ?"), QStringLiteral("JE NAAM IS"));
+        benchmark::DoNotOptimize(antwoord);
+        Afhandelen();
+        state.SetIterationTime(static_cast<double>(klok.nsecsElapsed()) / 1e9);
+    }
+}
+
+double P95(const std::vector<double>& v) {
+    std::vector<double> s(v);
+    std::sort(s.begin(), s.end());
+    return s[static_cast<std::size_t>(0.95 * static_cast<double>(s.size() - 1))];
+}
+
+void Maten(benchmark::internal::Benchmark* b) {
+    b->Args({1920, 1080})
+        ->Args({3840, 2160})
+        ->Iterations(1)
+        ->Repetitions(20)
+        ->UseManualTime()
+        ->ComputeStatistics("p95", P95)
+        ->ReportAggregatesOnly(true)
+        ->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(KaleNaamvraag)->Apply(Maten);
+BENCHMARK(NaamTotSpel)->Apply(Maten);
+
+}   // namespace
