@@ -2,7 +2,8 @@
 // name prompt over a bare window of the same size: from the key until the prompt is gone and the
 // program is back in its event loop with everything that key set going (the intro closed, the
 // first round's words, the screen behind repainted). In both, the prompt has stood open for half
-// a second first, as it does while a child types. At 1920 x 1080 and 3840 x 2160, offscreen, or
+// a second first, as it does while a child types. Also from the intro's tick until the prompt has
+// painted itself, beside a bare window shown with the same prompt over it. At 1920 x 1080 and 3840 x 2160, offscreen, or
 // on a real X screen with QT_QPA_PLATFORM=xcb (bench/naam_op_x).
 #include <benchmark/benchmark.h>
 
@@ -99,6 +100,59 @@ void KaleNaamvraag(benchmark::State& state) {
     }
 }
 
+// Until the prompt has painted itself, from the intro's tick (the game) or from the bare window
+// being shown with the prompt over it (the floor).
+struct EersteVerf : QObject {
+    QElapsedTimer klok;
+    double ms = -1;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (ms < 0 && e->type() == QEvent::Paint && qobject_cast<QInputDialog*>(o))
+            ms = static_cast<double>(klok.nsecsElapsed()) / 1e6;
+        return false;
+    }
+};
+
+void TikTotNaamvraag(benchmark::State& state) {
+    KlokToeval toeval;
+    StilleSpeler speler;
+    StilleMediaSpeler media;
+    DialoogNaamVraag naam;
+    BureaubladLinkOpener links;
+    StilleSpreker stem;
+    const Diensten diensten{KD_PROGRAMMAMAP, KD_PROGRAMMAMAP, toeval, speler, media, naam, links, stem};
+    for (auto _ : state) {
+        Programma programma(diensten);
+        frmIntro* intro = programma.ToonIntro();
+        EersteVerf verf;
+        qApp->installEventFilter(&verf);
+        QElapsedTimer klok;
+        BeantwoordStraks(klok, [] {});
+        verf.klok.start();
+        emit intro->WachttijdOm();
+        qApp->removeEventFilter(&verf);
+        state.SetIterationTime(verf.ms / 1e3);
+    }
+}
+
+void KaleNaamvraagVerschijnt(benchmark::State& state) {
+    DialoogNaamVraag naam;
+    for (auto _ : state) {
+        EersteVerf verf;
+        qApp->installEventFilter(&verf);
+        QElapsedTimer klok;
+        BeantwoordStraks(klok, [] {});
+        verf.klok.start();
+        QWidget kaal;
+        kaal.resize(Grootte(state));
+        if (QGuiApplication::platformName() != QLatin1String("offscreen")) kaal.setWindowState(Qt::WindowMaximized);
+        kaal.show();
+        const auto antwoord = naam.Vraag(&kaal, QStringLiteral("Je naam ?"), QStringLiteral("JE NAAM IS"));
+        benchmark::DoNotOptimize(antwoord);
+        qApp->removeEventFilter(&verf);
+        state.SetIterationTime(verf.ms / 1e3);
+    }
+}
+
 double P95(const std::vector<double>& v) {
     std::vector<double> s(v);
     std::sort(s.begin(), s.end());
@@ -118,5 +172,7 @@ void Maten(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(KaleNaamvraag)->Apply(Maten);
 BENCHMARK(NaamTotSpel)->Apply(Maten);
+BENCHMARK(KaleNaamvraagVerschijnt)->Apply(Maten);
+BENCHMARK(TikTotNaamvraag)->Apply(Maten);
 
 }   // namespace
