@@ -40,17 +40,20 @@ void frmKrimboDravel::MetHand(Actie actie) {
     const std::optional<int> lichtVoor = hand_.opgelicht();
     const bool gleed = hand_.toestand() == Hand::Toestand::Terugglijden;
     actie();
-    // The light is prepared while a bag is lit, and let go with it.
-    if (!hand_.opgelicht() && voorbereid_.lichtZak >= 0) {
-        voorbereid_.licht = {};
-        voorbereid_.lichtZak = -1;
-    }
+    // The light is prepared while a bag is lit, and let go a while after it went out: handing
+    // its memory back costs more than the frame of a drop should.
+    if (!hand_.opgelicht() && voorbereid_.lichtZak >= 0 && !lichtUit_->isActive()) lichtUit_->start();
     // Only what changed is drawn again: the bag that lit up or went out, and where the copy
     // was and is.
     if (lichtVoor != hand_.opgelicht()) {
         for (const std::optional<int> z : {lichtVoor, hand_.opgelicht()})
             if (z) Vernieuw(Valvlakken[static_cast<std::size_t>(*z)]);
         ZegBoven();
+        // Once this frame is drawn, the tally the drop would show is made ready.
+        if (const std::optional<int> z = hand_.opgelicht())
+            QTimer::singleShot(0, this, [this, zak = *z] {
+                if (hand_.opgelicht() == zak) BereidTurfVoor(voorbereid_, viewport(), devicePixelRatioF(), ronde_, zak);
+            });
     }
     const QRect nieuw = KopieVlak();
     update(kopieVlak_.united(nieuw));
@@ -75,6 +78,7 @@ frmKrimboDravel::frmKrimboDravel(const Diensten& diensten, frmMuziek& muziek, QW
       haast_(QApplication::doubleClickInterval()),
       verteller_(diensten.spreker, QApplication::doubleClickInterval()),
       hangklok_(new QTimer(this)),
+      lichtUit_(new QTimer(this)),
       juichen_(new QVariantAnimation(this)) {
     aankomst_.start();
     setFocusPolicy(Qt::ClickFocus);
@@ -129,6 +133,13 @@ frmKrimboDravel::frmKrimboDravel(const Diensten& diensten, frmMuziek& muziek, QW
     hangklok_->setInterval(Verteller::HangMs / 5);
     connect(hangklok_, &QTimer::timeout, this,
             [this] { verteller_.Tik(static_cast<std::uint64_t>(aankomst_.elapsed())); });
+    lichtUit_->setSingleShot(true);
+    lichtUit_->setInterval(1000);
+    connect(lichtUit_, &QTimer::timeout, this, [this] {
+        if (hand_.opgelicht()) return;
+        voorbereid_.licht = {};
+        voorbereid_.lichtZak = -1;
+    });
     juichen_->setDuration(JuichMs);
     juichen_->setStartValue(0.0);
     juichen_->setEndValue(1.0);
@@ -360,9 +371,8 @@ void frmKrimboDravel::paintEvent(QPaintEvent* e) {
     // rectangle the painter copies and blends directly, where a ragged region would make it
     // walk the whole of every picture it touches. Many small parts (the stars) go in one pass.
     QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     const auto teken = [&](const QRect& deel) {
-        p.save();
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.setRenderHint(QPainter::Antialiasing);
         // The prepared bags cover their own grey.
         for (const QRect& grijs : QRegion(deel).subtracted(voorbereid_.zakkenVlak))
@@ -371,8 +381,7 @@ void frmKrimboDravel::paintEvent(QPaintEvent* e) {
         ring_->Teken(p);
         p.setRenderHint(QPainter::Antialiasing, false);
         TekenKopie(p, viewport(), beelden_, beeldMap_, ronde_, hand_);
-        TekenSterren(p, sterren_);
-        p.restore();
+        if (!sterren_.empty()) TekenSterren(p, sterren_);
     };
     if (e->region().rectCount() <= 8) {
         for (const QRect& deel : e->region()) {

@@ -115,6 +115,7 @@ private:
     Haastwacht haast_;
     Verteller verteller_;
     QTimer* hangklok_;             // how long a dragged picture hangs over one bag
+    QTimer* lichtUit_;             // lets the prepared light go once no bag is lit
     QVariantAnimation* juichen_;   // the stars of a round of 10 op 10
     std::vector<Ster> sterren_;
     QRegion sterVlak_;

@@ -146,6 +146,23 @@ void TekenOordeel(QPainter& p, const QRectF& r, bool goed) {
     p.restore();
 }
 
+// A label drawn once into a picture of its own: its box and the tails of its last line, which
+// the painter lets hang below it. Old texts are let go now and then.
+auto BereidLabelVoor(Voorbereid& v, const Viewport& vp, qreal dpr, const LabelOntwerp& label, const QString& tekst) {
+    if (v.labels.size() > 24) v.labels.clear();
+    Voorbereid::Label klaar;
+    const QFontMetricsF maten(Arial(label.punten, label.vet, vp, label.onderstreept));
+    klaar.vlak = vp.NaarPixels(label.plaats).adjusted(0, 0, 0, maten.descent() + 1).toAlignedRect();
+    klaar.beeld = QImage(klaar.vlak.size() * dpr, QImage::Format_ARGB32_Premultiplied);
+    klaar.beeld.setDevicePixelRatio(dpr);
+    klaar.beeld.fill(Qt::transparent);
+    QPainter q(&klaar.beeld);
+    q.setRenderHint(QPainter::Antialiasing);
+    q.translate(-klaar.vlak.topLeft());
+    TekenLabel(q, vp, label, tekst);
+    return v.labels.insert_or_assign({&label, tekst}, std::move(klaar)).first;
+}
+
 struct Tekenaar {
     QPainter& p;
     const Viewport& vp;
@@ -187,34 +204,25 @@ struct Tekenaar {
         }
         p.drawImage(vlak.topLeft(), voorbereid->licht);
     }
-    // A count, a tally or the score: laid out and drawn once while its text stays, then copied.
+    // A count, a tally or the score: drawn straight away when its text is new (a tally after a
+    // drop), prepared when it is drawn again unchanged, then copied.
     void Label(const LabelOntwerp& label, const QString& tekst) {
         if (!voorbereid || label.maat != Maat::Terugloop || tekst.isEmpty()) {
             TekenLabel(p, vp, label, tekst);
             return;
         }
-        Voorbereid::Label& klaar = voorbereid->labels[&label];
-        if (klaar.tekst != tekst) {
-            // A text just changed (a tally after a drop) is drawn straight away; it is prepared
-            // when it is drawn again unchanged.
-            klaar = {tekst, {}, {}};
-            TekenLabel(p, vp, label, tekst);
-            return;
+        auto klaar = voorbereid->labels.find({&label, tekst});
+        if (klaar == voorbereid->labels.end()) {
+            QString& getoond = voorbereid->getoond[&label];
+            if (getoond != tekst) {
+                getoond = tekst;
+                TekenLabel(p, vp, label, tekst);
+                return;
+            }
+            klaar = BereidLabelVoor(*voorbereid, vp, p.device() ? p.device()->devicePixelRatioF() : 1.0, label, tekst);
         }
-        if (klaar.beeld.isNull()) {
-            // The label's box and the tails of its last line, which the painter lets hang below it.
-            const QFontMetricsF maten(Arial(label.punten, label.vet, vp, label.onderstreept));
-            klaar.vlak = vp.NaarPixels(label.plaats).adjusted(0, 0, 0, maten.descent() + 1).toAlignedRect();
-            const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
-            klaar.beeld = QImage(klaar.vlak.size() * dpr, QImage::Format_ARGB32_Premultiplied);
-            klaar.beeld.setDevicePixelRatio(dpr);
-            klaar.beeld.fill(Qt::transparent);
-            QPainter q(&klaar.beeld);
-            q.setRenderHints(p.renderHints());
-            q.translate(-klaar.vlak.topLeft());
-            TekenLabel(q, vp, label, tekst);
-        }
-        p.drawImage(klaar.vlak.topLeft(), klaar.beeld);
+        voorbereid->getoond[&label] = tekst;
+        p.drawImage(klaar->second.vlak.topLeft(), klaar->second.beeld);
     }
     void TekenLicht(QPainter& q, const QRectF& r) const {
         const double straal = vp.Pixels(10);
@@ -335,6 +343,14 @@ void TekenRonde(QPainter& p, const Viewport& vp, Beeldcache& beelden, const std:
         }
         tekenaar.Teken(stap);
     }
+}
+
+void BereidTurfVoor(Voorbereid& v, const Viewport& vp, qreal dpr, const Ronde& ronde, int zak) {
+    Zak meer = ronde.zak(zak);
+    ++meer.kruisjes;
+    const QString tekst = Tekst(Turf(meer));
+    if (!v.labels.contains({&Turven[static_cast<std::size_t>(zak)], tekst}))
+        BereidLabelVoor(v, vp, dpr, Turven[static_cast<std::size_t>(zak)], tekst);
 }
 
 QRectF KopieRect(const Viewport& vp, const Hand& hand) {

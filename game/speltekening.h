@@ -27,14 +27,17 @@ struct Voorbereid {
     QRect zakkenVlak;   // where it lies on the screen, in pixels
     QImage licht;
     int lichtZak = -1;
-    // The counts, tallies and score as last drawn, each with its text.
+    // Counts, tallies and the score, each with its text, once drawn twice or made ahead; and the
+    // text each label showed last.
     struct Label {
-        QString tekst;
         QImage beeld;
         QRect vlak;
     };
-    std::map<const void*, Label> labels;
+    std::map<std::pair<const void*, QString>, Label> labels;
+    std::map<const void*, QString> getoond;
 };
+// Makes the tally of bag `zak` with one cross more ready, for the drop a lit bag waits for.
+void BereidTurfVoor(Voorbereid& v, const Viewport& vp, qreal dpr, const Ronde& ronde, int zak);
 // Prepares the bags' area for this viewport and device pixel ratio.
 void BereidZakkenVoor(Voorbereid& v, const Viewport& vp, qreal dpr, Beeldcache& beelden,
                       const std::filesystem::path& beeldMap, const Ronde& ronde, const Hand& hand);
