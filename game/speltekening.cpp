@@ -190,7 +190,9 @@ struct Tekenaar {
         }
         // Made once when the bag lights up: a frame of a drag over it then only blends the strip
         // it repaints, where the shape drawn anew would cost the whole bag.
-        const QRect vlak = r.toAlignedRect();
+        // Room for the rim, which lies half outside the shape.
+        const double rand = vp.Pixels(3);
+        const QRect vlak = r.adjusted(-rand, -rand, rand, rand).toAlignedRect();
         if (voorbereid->lichtZak != zak) {
             const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
             voorbereid->licht = QImage(vlak.size() * dpr, QImage::Format_ARGB32_Premultiplied);

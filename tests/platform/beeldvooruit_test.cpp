@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <fstream>
+#include <iterator>
 #include <QImage>
 #include <QPixmap>
 #include <QThread>
@@ -69,6 +71,35 @@ TEST_F(BeeldVooruitTest, APictureReadAheadIsTheOneShownAtEverySize) {
     ASSERT_EQ(std::filesystem::file_size(map / "a.png"), grootte);
     EXPECT_EQ(Kleur("a.png", QSize(40, 20)), QColor(Qt::red));
     EXPECT_EQ(Kleur("a.png", QSize(10, 6)), QColor(Qt::red)) << "both sizes from one reading";
+}
+
+// Writes other bytes into the file without changing its size, time or node: only a picture not
+// read again can still show the old colour.
+void OngemerktVervangen(const std::filesystem::path& pad, const std::filesystem::path& door) {
+    const auto tijd = std::filesystem::last_write_time(pad);
+    std::ifstream in(door, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(bytes.size(), std::filesystem::file_size(pad));
+    std::fstream(pad, std::ios::in | std::ios::out | std::ios::binary) << bytes;
+    std::filesystem::last_write_time(pad, tijd);
+}
+
+TEST_F(BeeldVooruitTest, ASmallerCopyIsScaledFromALargerOneAndOnlyKeptPicturesStay) {
+    // Uncompressed, so both colours make files of one size.
+    for (const auto& [naam, kleur] : {std::pair{"a.bmp", Qt::red}, std::pair{"blauw.bmp", Qt::blue}}) {
+        QImage beeld(20, 10, QImage::Format_RGB32);
+        beeld.fill(kleur);
+        ASSERT_TRUE(beeld.save(QString::fromStdString((map / naam).string()), "BMP"));
+    }
+    EXPECT_EQ(Kleur("a.bmp", QSize(40, 20)), QColor(Qt::red));
+    OngemerktVervangen(map / "a.bmp", map / "blauw.bmp");
+    EXPECT_EQ(Kleur("a.bmp", QSize(30, 12)), QColor(Qt::red)) << "the bag's size from the column's copy";
+
+    cache.Herzie();
+    EXPECT_EQ(Kleur("a.bmp", QSize(40, 20)), QColor(Qt::red)) << "kept: the file looks the same";
+    cache.Herzie();
+    cache.Houd({map / "blauw.bmp"});
+    EXPECT_EQ(Kleur("a.bmp", QSize(40, 20)), QColor(Qt::blue)) << "let go, so read again";
 }
 
 TEST_F(BeeldVooruitTest, ABrokenFileReadAheadIsSaidOnlyWhenShown) {
