@@ -22,6 +22,7 @@ bench: deps
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DKD_TESTS=OFF -DKD_BENCH=ON >/dev/null
 	cmake --build build/bench -j $(JOBS)
 	cd build/bench && for b in bench/bench_*; do if [ -f $$b ] && [ -x $$b ]; then ./$$b || exit 1; fi; done
+	bench/op_x
 	bench/opstart
 	bench/stilstand
 
