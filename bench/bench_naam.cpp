@@ -16,11 +16,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/linkopener.h"
-#include "platform/naamvraag.h"
+#include "bench/stille_diensten.h"
 #include "screens/programma.h"
-#include "sound/muziek.h"
-#include "sound/spreker.h"
 
 namespace {
 
@@ -61,13 +58,8 @@ QSize Grootte(const benchmark::State& state) {
 }
 
 void NaamTotSpel(benchmark::State& state) {
-    KlokToeval toeval;
-    StilleSpeler speler;
-    StilleMediaSpeler media;
-    DialoogNaamVraag naam;
-    BureaubladLinkOpener links;
-    StilleSpreker stem;
-    const Diensten diensten{KD_PROGRAMMAMAP, KD_PROGRAMMAMAP, toeval, speler, media, naam, links, stem};
+    StilleDiensten stil;
+    const Diensten& diensten = stil.diensten;
     for (auto _ : state) {
         Programma programma(diensten);
         frmIntro* intro = programma.ToonIntro();
@@ -113,13 +105,8 @@ struct EersteVerf : QObject {
 };
 
 void TikTotNaamvraag(benchmark::State& state) {
-    KlokToeval toeval;
-    StilleSpeler speler;
-    StilleMediaSpeler media;
-    DialoogNaamVraag naam;
-    BureaubladLinkOpener links;
-    StilleSpreker stem;
-    const Diensten diensten{KD_PROGRAMMAMAP, KD_PROGRAMMAMAP, toeval, speler, media, naam, links, stem};
+    StilleDiensten stil;
+    const Diensten& diensten = stil.diensten;
     for (auto _ : state) {
         Programma programma(diensten);
         frmIntro* intro = programma.ToonIntro();
@@ -151,12 +138,6 @@ void KaleNaamvraagVerschijnt(benchmark::State& state) {
         qApp->removeEventFilter(&verf);
         state.SetIterationTime(verf.ms / 1e3);
     }
-}
-
-double P95(const std::vector<double>& v) {
-    std::vector<double> s(v);
-    std::sort(s.begin(), s.end());
-    return s[static_cast<std::size_t>(0.95 * static_cast<double>(s.size() - 1))];
 }
 
 void Maten(benchmark::internal::Benchmark* b) {

@@ -19,13 +19,11 @@
 #include <map>
 #include <vector>
 
+#include "bench/stille_diensten.h"
 #include "game/frmkrimbodravel.h"
 #include "game/indeling.h"
 #include "game/juichen.h"
-#include "platform/linkopener.h"
-#include "platform/naamvraag.h"
 #include "sound/muziek.h"
-#include "sound/spreker.h"
 
 namespace {
 
@@ -39,15 +37,9 @@ void Wacht(int ms) {
 }
 
 struct Scherm {
-    KlokToeval toeval;
-    StilleSpeler speler;
-    StilleMediaSpeler media;
-    DialoogNaamVraag naam;
-    BureaubladLinkOpener links;
-    StilleSpreker stem;
-    Diensten diensten{KD_PROGRAMMAMAP, KD_PROGRAMMAMAP, toeval, speler, media, naam, links, stem};
-    frmMuziek muziek{media, KD_PROGRAMMAMAP};
-    frmKrimboDravel scherm{diensten, muziek};
+    StilleDiensten stil;
+    frmMuziek muziek{stil.media, KD_PROGRAMMAMAP};
+    frmKrimboDravel scherm{stil.diensten, muziek};
     explicit Scherm(QSize grootte) {
         scherm.resize(grootte);
         scherm.show();
@@ -194,12 +186,6 @@ void JuichFrame(benchmark::State& state) {
         QTest::mouseMove(&s.scherm, s.Midden(indeling::Voorwerpen[juicht.elapsed() % 5]));
         QApplication::processEvents();
     }
-}
-
-double P95(const std::vector<double>& v) {
-    std::vector<double> s(v);
-    std::sort(s.begin(), s.end());
-    return s[static_cast<std::size_t>(0.95 * static_cast<double>(s.size() - 1))];
 }
 
 void Maten(benchmark::internal::Benchmark* b) {

@@ -17,16 +17,10 @@
 #include <QTemporaryDir>
 #include <QTimeZone>
 
+#include "bench/stille_diensten.h"
 #include "game/frmkrimbodravel.h"
-#include "platform/diensten.h"
-#include "platform/linkopener.h"
-#include "platform/naamvraag.h"
-#include "platform/toeval.h"
 #include "screens/frmresultaten.h"
 #include "screens/programma.h"
-#include "sound/clip.h"
-#include "sound/mediaspeler.h"
-#include "sound/spreker.h"
 #include "uitslagen/schrijver.h"
 #include "uitslagen/uitslagenboek.h"
 
@@ -93,13 +87,8 @@ void JuistMetEnZonderBoek(benchmark::State& state) {
     QTemporaryDir map;
     Uitslagschrijver schrijver(Bestand(map), Begin);
     schrijver.WachtTotBijgewerkt();
-    KlokToeval toeval;
-    StilleSpeler clip;
-    StilleMediaSpeler media;
-    DialoogNaamVraag naam;
-    BureaubladLinkOpener links;
-    StilleSpreker stem;
-    const Diensten diensten{KD_PROGRAMMAMAP, KD_PROGRAMMAMAP, toeval, clip, media, naam, links, stem};
+    StilleDiensten stil;
+    const Diensten& diensten = stil.diensten;
     Programma zonder(diensten), met(diensten);
     met.BewaarUitslagenIn(&schrijver);
     std::vector<double> tijden[2];
