@@ -192,10 +192,7 @@ void frmKrimboDravel::LeesVooruit() {
     // Not before the window has its size: pictures at another size would be read for nothing.
     if (!geplaatst_) return;
     const Viewport& vp = viewport();
-    const auto maat = [&vp](const TwipRect& r) {
-        const QRectF pixels = vp.NaarPixels(r);
-        return QSize(qRound(pixels.width()), qRound(pixels.height()));
-    };
+    const auto maat = [&vp](const TwipRect& r) { return Beeldcache::Plek(vp.NaarPixels(r)); };
     // What the screen shows first, then the next round.
     std::vector<Beeldcache::Vooraf> wensen;
     if (voorbereid_.zakken.isNull())

@@ -51,11 +51,11 @@ const QPixmap& Beeldcache::Geschaald(const std::filesystem::path& pad, QSize ple
         if (vooraf && vooraf->second != StempelVan(pad)) vooraf.reset();   // changed since
         // A picture in a bag is smaller than in the column: it is scaled from the column's copy
         // rather than read from its file again.
-        const QPixmap* groter = vooraf ? nullptr : Groter(pad, pixels);
+        const Kopie* groter = vooraf ? nullptr : Groter(pad, pixels);
         if (groter) {
-            kopie.beeld = Klaar(groter->toImage().scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
-                                pixels, dpr);
-            kopie.stempel = geschaald_.at({pad.native(), {groter->width(), groter->height()}}).stempel;
+            kopie.beeld = Klaar(
+                groter->beeld.toImage().scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), pixels, dpr);
+            kopie.stempel = groter->stempel;
         } else if (vooraf) {
             kopie.beeld = Klaar(std::move(vooraf->first), pixels, dpr);
             kopie.stempel = vooraf->second;
@@ -68,13 +68,13 @@ const QPixmap& Beeldcache::Geschaald(const std::filesystem::path& pad, QSize ple
     return geschaald_.emplace(sleutel, std::move(kopie)).first->second.beeld;
 }
 
-const QPixmap* Beeldcache::Groter(const std::filesystem::path& pad, QSize pixels) {
+const Beeldcache::Kopie* Beeldcache::Groter(const std::filesystem::path& pad, QSize pixels) {
     for (auto k = geschaald_.lower_bound({pad.native(), {0, 0}}); k != geschaald_.end() && k->first.first == pad.native();
          ++k) {
         const Kopie& kopie = k->second;
         // Only a copy of a file that could be shown, checked against its file in this round.
         if (kopie.ronde != ronde_ || !kopie.stempel || kopie.beeld.isNull()) continue;
-        if (kopie.beeld.width() >= pixels.width() && kopie.beeld.height() >= pixels.height()) return &kopie.beeld;
+        if (kopie.beeld.width() >= pixels.width() && kopie.beeld.height() >= pixels.height()) return &kopie;
     }
     return nullptr;
 }
@@ -87,7 +87,7 @@ void Beeldcache::Houd(const std::vector<std::filesystem::path>& paden) {
 
 void Beeldcache::Teken(QPainter& p, const std::filesystem::path& pad, const QRectF& doel) {
     const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
-    const QPixmap& beeld = Geschaald(pad, QSize(qRound(doel.width()), qRound(doel.height())), dpr);
+    const QPixmap& beeld = Geschaald(pad, Plek(doel), dpr);
     if (!beeld.isNull()) p.drawPixmap(doel.topLeft().toPoint(), beeld);
 }
 

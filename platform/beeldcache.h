@@ -28,6 +28,8 @@ public:
     // Draws the picture stretched to `doel`, sharp at the painter's device pixel ratio. The
     // size is rounded, not the corners, so a picture keeps one size wherever it is drawn.
     void Teken(QPainter& p, const std::filesystem::path& pad, const QRectF& doel);
+    // The size a picture drawn at `doel` is kept at: what to read ahead for it.
+    static QSize Plek(const QRectF& doel) { return {qRound(doel.width()), qRound(doel.height())}; }
     // Forgets every copy: the window changed size.
     void Wis() { geschaald_.clear(); }
     // A new round: each copy is shown again only after a look whether its file is still the
@@ -53,7 +55,7 @@ private:
         std::uint64_t ronde = 0;   // the round it was last found to match its file
     };
     // A copy of this round at least as large as `pixels`, to scale a smaller one from.
-    const QPixmap* Groter(const std::filesystem::path& pad, QSize pixels);
+    const Kopie* Groter(const std::filesystem::path& pad, QSize pixels);
 
     std::map<std::pair<std::string, std::pair<int, int>>, Kopie> geschaald_;
     std::uint64_t ronde_ = 0;

@@ -114,7 +114,7 @@ void Beeldlader::Vooruit(std::vector<Wens> wensen) {
                           [&](const auto& m) { return maten == gevraagd.end() || !maten->second.contains(m.first); });
             bestand = bestand->second.maten.empty() ? gelezen_.erase(bestand) : std::next(bestand);
         }
-        todo_.assign(std::make_move_iterator(wensen.begin()), std::make_move_iterator(wensen.end()));
+        wachtrij_.assign(std::make_move_iterator(wensen.begin()), std::make_move_iterator(wensen.end()));
     }
     wakker_.notify_all();
 }
@@ -137,10 +137,10 @@ std::optional<std::pair<QImage, std::optional<Stempel>>> Beeldlader::Neem(const 
         wakker_.wait(vast);
     }
     // Still to do: read here and now, at every size it was wished for, and keep the others.
-    const auto wens = std::find_if(todo_.begin(), todo_.end(), [&](const Wens& w) { return w.pad == pad; });
-    if (wens == todo_.end()) return std::nullopt;
+    const auto wens = std::find_if(wachtrij_.begin(), wachtrij_.end(), [&](const Wens& w) { return w.pad == pad; });
+    if (wens == wachtrij_.end()) return std::nullopt;
     std::vector<QSize> maten = wens->maten;
-    todo_.erase(wens);
+    wachtrij_.erase(wens);
     if (std::find(maten.begin(), maten.end(), pixels) == maten.end()) maten.push_back(pixels);
     vast.unlock();
     GelezenBeeld gelezen = LeesGeschaald(pad, maten);
@@ -153,7 +153,7 @@ std::optional<std::pair<QImage, std::optional<Stempel>>> Beeldlader::Neem(const 
 
 bool Beeldlader::Klaar() {
     const std::lock_guard vast(slot_);
-    return todo_.empty() && bezig_.empty();
+    return wachtrij_.empty() && bezig_.empty();
 }
 
 void Beeldlader::Werk() {
@@ -163,10 +163,10 @@ void Beeldlader::Werk() {
 #endif
     std::unique_lock vast(slot_);
     for (;;) {
-        wakker_.wait(vast, [this] { return stoppen_ || !todo_.empty(); });
+        wakker_.wait(vast, [this] { return stoppen_ || !wachtrij_.empty(); });
         if (stoppen_) return;
-        Wens wens = std::move(todo_.front());
-        todo_.pop_front();
+        Wens wens = std::move(wachtrij_.front());
+        wachtrij_.pop_front();
         GelezenBeeld& al = gelezen_[wens.pad.native()];
         std::erase_if(wens.maten, [&](QSize m) { return al.maten.contains(Sleutel(m)); });
         if (al.maten.empty()) gelezen_.erase(wens.pad.native());

@@ -64,7 +64,7 @@ private:
 
     std::mutex slot_;
     std::condition_variable wakker_;
-    std::deque<Wens> todo_;
+    std::deque<Wens> wachtrij_;
     std::string bezig_;   // the file the thread reads now
     std::map<std::string, GelezenBeeld> gelezen_;
     bool stoppen_ = false;
