@@ -70,7 +70,13 @@ TwipRect LabelRuimte(const LabelOntwerp& label) {
     return r;
 }
 
-TwipRect Merkvlak(const TwipRect& vakje);
+// The check's mark of a slot: a round white sign just right of the slot, inside the bag, so it
+// never hides one of the things a child counts; a green tick or a red cross on it. The white and
+// its dark rim stand out on every bag; the shape, not only the colour, tells right from wrong.
+TwipRect Merkvlak(const TwipRect& vakje) {
+    constexpr int Maat = 360;
+    return {vakje.x + vakje.b, vakje.y + (vakje.h - Maat) / 2, Maat, Maat};
+}
 
 TwipRect Samen(const TwipRect& a, const TwipRect& b) {
     const int x = std::min(a.x, b.x), y = std::min(a.y, b.y);
@@ -117,14 +123,6 @@ QRegion Tekenvlak(QPainter& p) {
     const QRegion apparaat = p.paintEngine() ? p.paintEngine()->systemClip() : QRegion();
     if (apparaat.isEmpty()) return {};
     return p.deviceTransform().inverted().map(apparaat);
-}
-
-// The check's mark of a slot: a round white sign just right of the slot, inside the bag, so it
-// never hides one of the things a child counts; a green tick or a red cross on it. The white and
-// its dark rim stand out on every bag; the shape, not only the colour, tells right from wrong.
-TwipRect Merkvlak(const TwipRect& vakje) {
-    constexpr int Maat = 360;
-    return {vakje.x + vakje.b, vakje.y + (vakje.h - Maat) / 2, Maat, Maat};
 }
 
 void TekenOordeel(QPainter& p, const QRectF& r, bool goed) {
