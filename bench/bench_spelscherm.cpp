@@ -4,8 +4,11 @@
 // is on the screen, and a frame of the golden stars of a 10 op 10 round, each beside a floor
 // measured in the same run: a bare widget of the same size painting one prepared window-sized
 // picture. The screen and the floor live across all samples and are warm before timing, as a
-// child's screen is after the first seconds. Medians and 95th percentiles over 300 single
-// frames; the table after Google Benchmark's own gives the ratios and the floor's spread.
+// child's screen is after the first seconds. A drop and "Nog eens" come after a moment in which
+// the computer had nothing to do, and then cost more, whatever is drawn: beside them stands the
+// floor after the same pause (`VloerNaPauze`), and the floor without it; the drop is also timed
+// without the pause. Medians and 95th percentiles over 300 single frames; the table after Google
+// Benchmark's own gives the ratios and the floor's spread.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -93,12 +96,31 @@ QSize Grootte(const benchmark::State& state) {
     return {static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
 }
 
-void VloerFrame(benchmark::State& state) {
+Vloer& VloerVan(QSize grootte) {
     static std::map<std::pair<int, int>, Vloer*> vloeren;
-    Vloer*& vloer = vloeren[{Grootte(state).width(), Grootte(state).height()}];
-    if (!vloer) vloer = new Vloer(Grootte(state));   // lives until the run ends
+    Vloer*& vloer = vloeren[{grootte.width(), grootte.height()}];
+    if (!vloer) vloer = new Vloer(grootte);   // lives until the run ends
+    return *vloer;
+}
+
+// The time a hand takes to bring a picture to a bag, or a child to look at the score.
+constexpr int PauzeMs = 15;
+
+void VloerFrame(benchmark::State& state) {
+    Vloer& vloer = VloerVan(Grootte(state));
     for (auto _ : state) {
-        vloer->update();
+        vloer.update();
+        QApplication::processEvents();
+    }
+}
+
+void VloerNaPauze(benchmark::State& state) {
+    Vloer& vloer = VloerVan(Grootte(state));
+    for (auto _ : state) {
+        state.PauseTiming();
+        Wacht(PauzeMs);
+        state.ResumeTiming();
+        vloer.update();
         QApplication::processEvents();
     }
 }
@@ -127,7 +149,9 @@ void Slepen(benchmark::State& state, const TwipRect& doel) {
 void SleepFrame(benchmark::State& state) { Slepen(state, indeling::Voorwerpen[2]); }
 void SleepFrameBovenZak(benchmark::State& state) { Slepen(state, indeling::Valvlakken[1]); }
 
-void LoslatenTotHertekend(benchmark::State& state) {
+// A drop after the hand's way to the bag, or straight after the frames that brought it there,
+// the machine as warm as for the floor without a pause.
+void Loslaten(benchmark::State& state, bool pauze) {
     Scherm& s = SchermVan(Grootte(state));
     if (s.scherm.hand().toestand() == Hand::Toestand::Slepen || !s.scherm.knopJuist->isVisible()) s.NieuweRonde();
     const QPoint zak = s.Midden(indeling::Valvlakken[1]);
@@ -143,12 +167,19 @@ void LoslatenTotHertekend(benchmark::State& state) {
         QTest::mousePress(&s.scherm, Qt::LeftButton, {},
                           s.Midden(indeling::Voorwerpen[static_cast<std::size_t>(volgende)]));
         QTest::mouseMove(&s.scherm, zak);
-        Wacht(15);   // a hand takes longer than this to bring a picture to a bag
+        if (pauze) {
+            Wacht(PauzeMs);
+        } else {
+            for (int i = 0; i < 3; ++i) QApplication::processEvents();   // the frame, then what it made ready
+        }
         state.ResumeTiming();
         QTest::mouseRelease(&s.scherm, Qt::LeftButton, {}, zak);
         QApplication::processEvents();
     }
 }
+
+void LoslatenTotHertekend(benchmark::State& state) { Loslaten(state, true); }
+void LoslatenZonderPauze(benchmark::State& state) { Loslaten(state, false); }
 
 void NogEensTotGetoond(benchmark::State& state) {
     Scherm& s = SchermVan(Grootte(state));
@@ -156,7 +187,7 @@ void NogEensTotGetoond(benchmark::State& state) {
         state.PauseTiming();
         QTest::mouseRelease(&s.scherm, Qt::LeftButton, {}, QPoint(1, 1));
         if (s.scherm.knopJuist->isVisible()) s.scherm.knopJuist->click();
-        Wacht(15);   // the child looks at the score before pressing again
+        Wacht(PauzeMs);
         state.ResumeTiming();
         s.scherm.knopNogEens->click();
         QApplication::processEvents();
@@ -199,9 +230,11 @@ void Maten(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK(VloerFrame)->Apply(Maten);
+BENCHMARK(VloerNaPauze)->Apply(Maten);
 BENCHMARK(SleepFrame)->Apply(Maten);
 BENCHMARK(SleepFrameBovenZak)->Apply(Maten);
 BENCHMARK(LoslatenTotHertekend)->Apply(Maten);
+BENCHMARK(LoslatenZonderPauze)->Apply(Maten);
 BENCHMARK(NogEensTotGetoond)->Apply(Maten);
 BENCHMARK(JuichFrame)->Apply(Maten);
 
