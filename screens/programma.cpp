@@ -99,6 +99,10 @@ frmHelp* Programma::ToonHelp() {
     venster->setAttribute(Qt::WA_DeleteOnClose);
     help_.append(venster);
     venster->show();
+    // The help window takes the keyboard, as a new window does, so Escape closes it at once
+    // also for a child at the keyboard; a click on the game screen still plays on beside it.
+    venster->raise();
+    venster->activateWindow();
     return venster;
 }
 

@@ -406,6 +406,21 @@ TEST(EchtScherm, EenHeleRunVanIntroTotBedankt) {
     EXPECT_EQ(TellingAnders(zelfde, object, grijs), 0) << "the round is as it was; screen: " << foto;
     EXPECT_GT(Telling(zelfde, turf, rood), 20) << "the round is as it was; screen: " << foto;
 
+    // A new help window has the keyboard: Escape alone closes it, and the game screen has the
+    // keyboard again.
+    const auto focus = [] {
+        const auto uit = Voer("xdotool getwindowfocus");
+        return uit ? uit->substr(0, uit->find('\n')) : std::string();
+    };
+    ASSERT_TRUE(Voer(Klik(id, vp.NaarPixels(indeling::Iconen[3]).center().toPoint())));
+    const auto nogEensHelp = VensterMetNaam("UITLEG", 10s);
+    ASSERT_TRUE(nogEensHelp) << "the help window did not open";
+    EXPECT_TRUE(Wacht([&] { return focus() == *nogEensHelp; }, 10s)) << "the help window has the keyboard";
+    ASSERT_TRUE(Voer("xdotool key Escape"));
+    EXPECT_TRUE(Wacht([] { return !Voer("xdotool search --onlyvisible --name UITLEG"); }, 10s))
+        << "Escape closes the help window";
+    EXPECT_TRUE(Wacht([&] { return focus() == id; }, 10s)) << "the game screen has the keyboard again";
+
     // "Juist ?" with the music off: what is heard next is the voice saying the score. The round
     // is checked and kept, and each dropped picture shows its mark: a tick, or a cross for one in
     // a wrong bag.
