@@ -25,7 +25,8 @@ void Scorekaart::ZetScores(std::vector<int> scores) {
 QRectF Scorekaart::Veld() const {
     const QFontMetricsF maten(font());
     const double links = maten.horizontalAdvance(QStringLiteral("10")) + maten.height();
-    return QRectF(rect()).adjusted(links, maten.height() * 1.6, -maten.height(), -maten.height());
+    // Below the axis a line for the scores' numbers, with room to breathe above the frame.
+    return QRectF(rect()).adjusted(links, maten.height() * 1.6, -maten.height(), -maten.height() * 1.3);
 }
 
 QRectF Scorekaart::Staaf(int i) const {
@@ -34,6 +35,24 @@ QRectF Scorekaart::Staaf(int i) const {
     const int score = std::clamp(scores_.at(static_cast<std::size_t>(i)), 0, Hoogste);
     const double hoog = veld.height() * score / Hoogste;
     return {veld.left() + plaats * (i + 0.2), veld.bottom() - hoog, plaats * 0.6, hoog};
+}
+
+QRectF Scorekaart::Getal(int i) const {
+    const QRectF veld = Veld();
+    const double plaats = veld.width() / ScoresInKaart;
+    return {veld.left() + plaats * i, veld.bottom(), plaats, height() - veld.bottom()};
+}
+
+QFont Scorekaart::GetalLetter() const {
+    // The chart's own letter, smaller where twenty places are too narrow for a "10".
+    QFont letter = font();
+    const double past = Getal(0).width() * 0.9 / QFontMetricsF(letter).horizontalAdvance(QStringLiteral("10"));
+    if (past >= 1) return letter;
+    if (letter.pixelSize() > 0)
+        letter.setPixelSize(std::max(1, static_cast<int>(letter.pixelSize() * past)));
+    else
+        letter.setPointSizeF(std::max(1.0, letter.pointSizeF() * past));
+    return letter;
 }
 
 void Scorekaart::paintEvent(QPaintEvent*) {
@@ -61,4 +80,9 @@ void Scorekaart::paintEvent(QPaintEvent*) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor::fromRgb(StaafKleur));
     for (int i = 0; i < static_cast<int>(scores_.size()); ++i) p.drawRect(Staaf(i));
+    // Each score's number under its bar: a 0 reads as a score, not as a bar gone missing.
+    p.setFont(GetalLetter());
+    p.setPen(Qt::black);
+    for (int i = 0; i < static_cast<int>(scores_.size()); ++i)
+        p.drawText(Getal(i), Qt::AlignHCenter | Qt::AlignTop, QString::number(scores_[static_cast<std::size_t>(i)]));
 }

@@ -12,6 +12,9 @@ public:
     const std::vector<int>& scores() const { return scores_; }
     // Where bar `i` stands, in the widget's pixels.
     QRectF Staaf(int i) const;
+    // Where the number of score `i` stands, under its bar, and the letter it is written in.
+    QRectF Getal(int i) const;
+    QFont GetalLetter() const;
 
     static constexpr QRgb StaafKleur = 0xFF2050C0;
 

@@ -85,6 +85,21 @@ TEST_F(ResultatenTest, EachChildsNumbersChartAndConfusedCountsShowWithNamesAsTyp
     EXPECT_EQ(beeld.pixel(midden.toPoint()), Scorekaart::StaafKleur);
     const QPointF leeg(kaart.Staaf(1).center().x(), kaart.Staaf(0).center().y());
     EXPECT_NE(beeld.pixel((leeg * beeld.devicePixelRatio()).toPoint()), Scorekaart::StaafKleur) << "a 0 has no bar";
+    // Under each bar its number, also under a 0 where no bar stands; none where no round is.
+    const auto inkt = [](const QImage& b, const QRectF& plek) {
+        const QRect r = QRectF(plek.topLeft() * b.devicePixelRatio(), plek.size() * b.devicePixelRatio())
+                            .toRect()
+                            .intersected(b.rect());
+        int zwart = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QColor c = b.pixelColor(x, y);
+                zwart += c.red() < 90 && c.green() < 90 && c.blue() < 90;
+            }
+        return zwart;
+    };
+    EXPECT_GT(inkt(beeld, kaart.Getal(1)), 0) << "the 0 is written";
+    EXPECT_GT(inkt(beeld, kaart.Getal(0)), inkt(beeld, kaart.Getal(1))) << "10 is written";
 
     // Count 1 stood in every round and went wrong in the five with none right.
     EXPECT_EQ(scherm.tblAantallen->item(0, 0)->text(), QStringLiteral("25"));
@@ -92,6 +107,9 @@ TEST_F(ResultatenTest, EachChildsNumbersChartAndConfusedCountsShowWithNamesAsTyp
     EXPECT_EQ(scherm.tblAantallen->item(0, 5)->text(), QStringLiteral("0")) << "no picture of six things";
 
     scherm.lstKinderen->setCurrentRow(Rij(scherm, QStringLiteral("Ada")));
+    const QImage eenRonde = const_cast<Scorekaart&>(kaart).grab().toImage();
+    EXPECT_GT(inkt(eenRonde, kaart.Getal(0)), 0);
+    EXPECT_EQ(inkt(eenRonde, kaart.Getal(1)), 0) << "no number where no round is";
     QStringList fout;
     for (int k = 0; k < 10; ++k) fout << scherm.tblAantallen->item(1, k)->text();
     EXPECT_EQ(fout.join(QLatin1Char(' ')), QStringLiteral("0 0 1 1 0 0 0 0 0 0"))
@@ -199,6 +217,11 @@ TEST_F(ResultatenTest, EverythingStaysOnTheScreenAndGrowsWithIt) {
             EXPECT_LE(QFontMetrics(knop->font()).horizontalAdvance(knop->text().remove(QLatin1Char('&'))),
                       knop->width())
                 << knop->text().toStdString() << " at " << grootte.width();
+        // Twenty numbers under the bars stand side by side, each "10" within its place.
+        const Scorekaart& kaart = *scherm.picKaart;
+        EXPECT_LE(QFontMetricsF(kaart.GetalLetter()).horizontalAdvance(QStringLiteral("10")), kaart.Getal(0).width())
+            << "at " << grootte.width();
+        EXPECT_LE(QFontMetricsF(kaart.GetalLetter()).height(), kaart.Getal(0).height()) << "at " << grootte.width();
         EXPECT_GT(scherm.lblNaam->font().pixelSize(), naamLetter);
         naamLetter = scherm.lblNaam->font().pixelSize();
     }
