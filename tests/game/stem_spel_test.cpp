@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
+#include <optional>
 
 #include "game/frmkrimbodravel.h"
 #include "game/indeling.h"
@@ -28,7 +29,7 @@ protected:
     QPoint Midden(const TwipRect& r) { return scherm.viewport().NaarPixels(r).center().toPoint(); }
     // A press and release at `plek` at a time of the test's choosing, as a hurried child makes it.
     void Klik(QPoint plek, ulong tijd) {
-        for (const auto [soort, t] :
+        for (const auto& [soort, t] :
              {std::pair{QEvent::MouseButtonPress, tijd}, {QEvent::MouseButtonRelease, tijd + 60}}) {
             QMouseEvent e(soort, plek, scherm.mapToGlobal(plek), Qt::LeftButton,
                           soort == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
@@ -40,6 +41,13 @@ protected:
         for (int z = 0; z < 3; ++z)
             if (scherm.ronde().zak(z).aantal == scherm.ronde().voorwerp(i).aantal) return z;
         return 0;
+    }
+    // A bag whose count is not that of picture i. In the first round a bag that gets no
+    // picture keeps "10 stuks", so two bags, or all three, may read the same count.
+    std::optional<int> FouteZak(int i) {
+        for (int z = 0; z < 3; ++z)
+            if (scherm.ronde().zak(z).aantal != scherm.ronde().voorwerp(i).aantal) return z;
+        return std::nullopt;
     }
     void Sleep(int i, int z) {
         const QPoint naar = Midden(indeling::Valvlakken[static_cast<std::size_t>(z)]);
@@ -87,8 +95,16 @@ TEST_F(StemSpel, AKeyboardLiftSpeaksWhereItHangsAtOnce) {
 }
 
 TEST_F(StemSpel, TheCheckSpeaksTheScoreAndAScreenReaderReadsTheSame) {
+    // Rarely all three bags read the second picture's count, and no bag is wrong for it: the
+    // next round, then.
+    for (int i = 0; i < 20 && !FouteZak(1); ++i) {
+        scherm.knopJuist->click();
+        scherm.knopNogEens->click();
+    }
+    const std::optional<int> fout = FouteZak(1);
+    ASSERT_TRUE(fout);
     Sleep(0, JuisteZak(0));
-    Sleep(1, (JuisteZak(1) + 1) % 3);   // one wrong
+    Sleep(1, *fout);
     d.spreker.gezegd.clear();
     scherm.knopJuist->click();
     const int score = scherm.ronde().score();
