@@ -97,6 +97,7 @@ frmHelp* Programma::ToonHelp() {
     help_.removeAll(nullptr);
     auto* venster = new frmHelp(diensten.programmaMap, spel_);
     venster->setAttribute(Qt::WA_DeleteOnClose);
+    Vensterwacht::SluitAlsWeg(venster);
     help_.append(venster);
     venster->show();
     // The help window takes the keyboard, as a new window does, so Escape closes it at once
@@ -117,6 +118,8 @@ frmGebruik* Programma::ToonGebruik() {
     if (gebruik_) return gebruik_;   // a second click of a double click
     gebruik_ = new frmGebruik(diensten.programmaMap, diensten.linkOpener);
     gebruik_->setAttribute(Qt::WA_DeleteOnClose);
+    // Taken away from outside, the agreement still brings back the game it hides.
+    Vensterwacht::SluitAlsWeg(gebruik_);
     connect(gebruik_, &frmGebruik::ResultatenGevraagd, this, &Programma::ToonResultaten);
     connect(gebruik_, &frmGebruik::Akkoord, this, [this] {
         // The same game screen comes back, as it was, before the agreement goes; the help
@@ -162,6 +165,7 @@ frmResultaten* Programma::ToonResultaten() {
     const std::filesystem::path bestand = uitslagen_ ? uitslagen_->bestand() : UitslagenBestand();
     resultaten_ = new frmResultaten(bestand, toestand, QDateTime::currentDateTime());
     resultaten_->setAttribute(Qt::WA_DeleteOnClose);
+    Vensterwacht::SluitAlsWeg(resultaten_);
     resultaten_->showMaximized();
     return resultaten_;
 }

@@ -15,18 +15,27 @@ bool Vensterwacht::nativeEventFilter(const QByteArray& soort, void* bericht, qin
     return false;
 }
 
-bool Vensterwacht::Weg(const QWidget* venster) { return !venster || venster->property("krimbodravel_weg").toBool(); }
+namespace {
+constexpr const char* WegEigenschap = "krimbodravel_weg";
+constexpr const char* SluitEigenschap = "krimbodravel_sluit_als_weg";
+}   // namespace
+
+bool Vensterwacht::Weg(const QWidget* venster) { return !venster || venster->property(WegEigenschap).toBool(); }
+
+void Vensterwacht::SluitAlsWeg(QWidget* venster) { venster->setProperty(SluitEigenschap, true); }
 
 void Vensterwacht::VensterVernietigd(quintptr venster) {
     bool vanOns = false;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->testAttribute(Qt::WA_WState_Created) && w->internalWinId() == venster) {
-            w->setProperty("krimbodravel_weg", true);
+            w->setProperty(WegEigenschap, true);
             vanOns = true;
             // A box that waits for an answer (the name prompt) and is gone counts as cancelled,
             // so the game behind it takes the child's input again.
             if (auto* box = qobject_cast<QDialog*>(w); box && box->isModal())
                 QTimer::singleShot(0, box, [box] { box->reject(); });
+            else if (w->property(SluitEigenschap).toBool())
+                QTimer::singleShot(0, w, [w] { w->close(); });
         }
     if (!vanOns) return;
     // After this event: is any window of the game still there for the child?

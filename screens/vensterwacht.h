@@ -16,6 +16,9 @@ public:
     void VensterVernietigd(quintptr venster);
     // Whether `venster` is gone: deleted, or destroyed from outside.
     static bool Weg(const QWidget* venster);
+    // A window that lies over the game (the agreement, the results, a help window): destroyed
+    // from outside, it is closed as by the window manager, so what lies under it comes back.
+    static void SluitAlsWeg(QWidget* venster);
 
 private:
     std::function<void()> allesWeg_;

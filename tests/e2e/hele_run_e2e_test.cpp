@@ -494,6 +494,44 @@ TEST(EchtScherm, EenVensterDatVanBuitenVerdwijntBeeindigtHetSpel) {
     EXPECT_EQ(spel.Status(), 0);
 }
 
+// Another program destroys the windows that lie over the game: the results, then the
+// agreement. The results open again from the agreement, and the game screen comes back.
+TEST(EchtScherm, EenVensterOverHetSpelDatVanBuitenVerdwijnt) {
+    Bureaublad bureaublad;
+    ASSERT_TRUE(bureaublad.Klaar()) << "Xvfb did not start or does not answer";
+    Proces spel({(fs::path(KD_PROGRAMMAMAP) / "krimbodravel").string()}, KD_PROGRAMMAMAP);
+    ASSERT_TRUE(BeantwoordNaam("Tijl")) << "the name prompt did not appear";
+    const auto venster = GrootVenster();
+    ASSERT_TRUE(venster) << "the game window did not appear";
+    std::this_thread::sleep_for(1s);
+    const Viewport vp = Viewport::Passend(QSize(venster->b, venster->h), indeling::Ontwerp);
+    const auto zichtbaar = [](const std::string& naam) {
+        return Voer("xdotool search --onlyvisible --name '" + naam + "'").has_value();
+    };
+
+    ASSERT_TRUE(Voer(Klik(venster->id, vp.NaarPixels(indeling::Iconen[0]).center().toPoint())));
+    const auto overeenkomst = VensterMetNaam("QUORIX - Uw partner", 15s);
+    ASSERT_TRUE(overeenkomst) << "the agreement did not show";
+    for (int keer = 0; keer < 2; ++keer) {
+        ASSERT_TRUE(Voer("xdotool windowactivate --sync " + *overeenkomst + " key alt+r"));
+        const auto resultaten = VensterMetNaam("QUORIX - Resultaten", 15s);
+        ASSERT_TRUE(resultaten) << "the results did not open, time " << keer + 1;
+        ASSERT_TRUE(Voer("xdotool windowclose " + *resultaten));
+        EXPECT_TRUE(Wacht([&] { return !zichtbaar("QUORIX - Resultaten"); }, 10s));
+    }
+    ASSERT_TRUE(Voer("xdotool windowclose " + *overeenkomst));
+    EXPECT_TRUE(Wacht(
+        [&] {
+            for (const Venster& v : Vensters())
+                if (v.id == venster->id) return true;
+            return false;
+        },
+        10s))
+        << "the game screen comes back";
+    EXPECT_TRUE(spel.Loopt());
+    fs::remove_all(Gegevens());
+}
+
 // While the name prompt is open, another program destroys the prompt or the game screen
 // behind it. The run always ends in a known place: a prompt that is gone counts as cancelled
 // and the game takes input again; a game screen that is gone ends the run after the prompt.
