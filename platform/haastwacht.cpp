@@ -9,7 +9,11 @@ bool Haastwacht::Herhaald(Handeling h, std::uint64_t tijdMs, bool eigenTijd) {
 }
 
 bool Vastgehouden::Herhaalt(int toets, std::uint64_t tijdMs, bool herhaling) {
-    if (herhaling || ingedrukt_.contains(toets)) return true;
+    const auto vorig = laatstGedrukt_.find(toets);
+    const bool stil =
+        tijdMs != 0 && vorig != laatstGedrukt_.end() && vorig->second != 0 && tijdMs > vorig->second + StilNaMs;
+    laatstGedrukt_[toets] = tijdMs;
+    if (herhaling || (ingedrukt_.contains(toets) && !stil)) return true;
     ingedrukt_.insert(toets);
     const auto los = losgelaten_.find(toets);
     return tijdMs != 0 && los != losgelaten_.end() && los->second == tijdMs;

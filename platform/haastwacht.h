@@ -39,8 +39,13 @@ private:
 // Keys held down. A key that has not been let go does nothing again, whether the keyboard's
 // repeats come flagged as repeats or not: on a busy computer the window system hands over
 // some repeats as a release and a press at the same moment, which is no child letting go.
+// A release can also go astray: pressed as the name prompt closes, Enter may come up while
+// no window of the game has the keyboard. A held key repeats well within a second, so a
+// press after a second without a press or repeat of that key is a new press.
 class Vastgehouden {
 public:
+    static constexpr std::uint64_t StilNaMs = 1000;
+
     // True when this press of `toets` is a key still held, repeating.
     bool Herhaalt(int toets, std::uint64_t tijdMs, bool herhaling);
     void Los(int toets, std::uint64_t tijdMs, bool herhaling);
@@ -50,4 +55,5 @@ public:
 private:
     std::set<int> ingedrukt_;
     std::map<int, std::uint64_t> losgelaten_;
+    std::map<int, std::uint64_t> laatstGedrukt_;   // the last press or repeat, by its time
 };

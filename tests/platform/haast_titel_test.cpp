@@ -83,6 +83,12 @@ TEST(Vastgehouden, AKeyThatWasNotLetGoDoesNothingAgain) {
          {{false, 0, false, true}, {false, 500, false, false}, {false, 533, false, false}}},
         {"pressed, let go and pressed again",
          {{false, 0, false, true}, {true, 50, false, false}, {false, 100, false, true}}},
+        {"held, the repeats without releases, for a while",
+         {{false, 1000, false, true}, {false, 1660, false, false}, {false, 1700, false, false},
+          {false, 2600, true, false}, {false, 2633, false, false}}},
+        {"its release gone astray: a press after a second without a repeat is new",
+         {{false, 1000, false, true}, {false, 2600, false, true}, {false, 2700, false, false},
+          {true, 2800, false, false}, {false, 2900, false, true}}},
         {"no time of its own: only the release counts",
          {{false, 0, false, true}, {false, 0, false, false}, {true, 0, false, false}, {false, 0, false, true}}},
     };
