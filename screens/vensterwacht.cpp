@@ -31,9 +31,11 @@ void Vensterwacht::VensterVernietigd(quintptr venster) {
             w->setProperty(WegEigenschap, true);
             vanOns = true;
             // A box that waits for an answer (the name prompt) and is gone counts as cancelled,
-            // so the game behind it takes the child's input again.
+            // so the game behind it takes the child's input again. At once: a close of the game
+            // that comes right after, in the same batch of the window system's news, must not
+            // find the game still held by the box, or it would be lost.
             if (auto* box = qobject_cast<QDialog*>(w); box && box->isModal())
-                QTimer::singleShot(0, box, [box] { box->reject(); });
+                box->reject();
             else if (w->property(SluitEigenschap).toBool())
                 QTimer::singleShot(0, w, [w] { w->close(); });
         }
