@@ -14,7 +14,7 @@
 
 #include <unistd.h>
 
-#include "screens/frmhelp.h"
+#include "screens/helpvenster.h"
 
 namespace fs = std::filesystem;
 
@@ -35,11 +35,11 @@ fs::path LangeHelp() {
 }
 
 void HelpTik(benchmark::State& state) {
-    frmHelp venster(LangeHelp());
-    venster.tmrVeld->stop();
+    Helpvenster venster(LangeHelp());
+    venster.stapklok->stop();
     venster.show();
     QApplication::processEvents();
-    for (auto _ : state) venster.tmrVeld_Timer();
+    for (auto _ : state) venster.Stap();
 }
 BENCHMARK(HelpTik)->Unit(benchmark::kMicrosecond);
 
@@ -74,14 +74,14 @@ long Rss() {
 void TwintigHelpVensters(benchmark::State& state) {
     for (auto _ : state) {
         const long voor = Rss();
-        std::vector<std::unique_ptr<frmHelp>> vensters;
+        std::vector<std::unique_ptr<Helpvenster>> vensters;
         for (int i = 0; i < 20; ++i) {
-            vensters.push_back(std::make_unique<frmHelp>(LangeHelp()));
-            vensters.back()->tmrVeld->stop();
+            vensters.push_back(std::make_unique<Helpvenster>(LangeHelp()));
+            vensters.back()->stapklok->stop();
             vensters.back()->show();
         }
         QApplication::processEvents();
-        for (auto& v : vensters) v->tmrVeld_Timer();
+        for (auto& v : vensters) v->Stap();
         state.counters["MB"] = static_cast<double>(Rss() - voor) / (1024.0 * 1024.0);
     }
 }

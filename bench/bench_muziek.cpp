@@ -30,11 +30,11 @@ void OKTotNieuwDeuntje(benchmark::State& state) {
         state.SkipWithError("no sound device");
         return;
     }
-    frmMuziek host(apparaat.Muziekspeler(), KD_PROGRAMMAMAP);
-    host.Form_Load();
+    Achtergrondmuziek host(apparaat.Muziekspeler(), KD_PROGRAMMAMAP);
+    host.Laad();
     int keuze = 0;
     for (auto _ : state) {
-        host.txtMuziek = std::to_string(keuze++ % 7 + 1);
+        host.keuze = keuze++ % 7 + 1;
         MuziekAanUit(host);
         SpeelKeuze(host);
         benchmark::DoNotOptimize(Mix_PlayingMusic());
@@ -54,20 +54,20 @@ void OKTotEersteKlank(benchmark::State& state) {
             state.SkipWithError("no sound device");
             return;
         }
-        frmMuziek host(apparaat.Muziekspeler(), KD_PROGRAMMAMAP);
-        host.Form_Load();
+        Achtergrondmuziek host(apparaat.Muziekspeler(), KD_PROGRAMMAMAP);
+        host.Laad();
         int keuze = 0;
         for (auto _ : state) {
-            host.MediaPlayer1.Stop();
+            host.speler.Stop();
             std::this_thread::sleep_for(std::chrono::milliseconds(150));   // the tune before has died away
-            host.txtMuziek = std::to_string(keuze++ % 7 + 1);
+            host.keuze = keuze++ % 7 + 1;
             const auto vanaf = fs::file_size(bestand);
             const auto begin = std::chrono::steady_clock::now();
             SpeelKeuze(host);
             while (!Gehoord(bestand, vanaf)) std::this_thread::sleep_for(std::chrono::microseconds(500));
             state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
         }
-        host.MediaPlayer1.Stop();
+        host.speler.Stop();
     }
     fs::remove(bestand);
 }

@@ -62,7 +62,7 @@ void NaamTotSpel(benchmark::State& state) {
     const Diensten& diensten = stil.diensten;
     for (auto _ : state) {
         Programma programma(diensten);
-        frmIntro* intro = programma.ToonIntro();
+        Introscherm* intro = programma.ToonIntro();
         QElapsedTimer klok;
         BeantwoordStraks(klok, [&] {
             // Offscreen no window manager maximises the screen.
@@ -109,7 +109,7 @@ void TikTotNaamvraag(benchmark::State& state) {
     const Diensten& diensten = stil.diensten;
     for (auto _ : state) {
         Programma programma(diensten);
-        frmIntro* intro = programma.ToonIntro();
+        Introscherm* intro = programma.ToonIntro();
         EersteVerf verf;
         qApp->installEventFilter(&verf);
         QElapsedTimer klok;

@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "bench/stille_diensten.h"
-#include "game/frmkrimbodravel.h"
+#include "game/spelscherm.h"
 #include "game/indeling.h"
 #include "game/juichen.h"
 #include "sound/muziek.h"
@@ -41,8 +41,8 @@ void Wacht(int ms) {
 
 struct Scherm {
     StilleDiensten stil;
-    frmMuziek muziek{stil.media, KD_PROGRAMMAMAP};
-    frmKrimboDravel scherm{stil.diensten, muziek};
+    Achtergrondmuziek muziek{stil.media, KD_PROGRAMMAMAP};
+    Spelscherm scherm{stil.diensten, muziek};
     explicit Scherm(QSize grootte) {
         scherm.resize(grootte);
         scherm.show();

@@ -18,8 +18,8 @@
 #include <QTimeZone>
 
 #include "bench/stille_diensten.h"
-#include "game/frmkrimbodravel.h"
-#include "screens/frmresultaten.h"
+#include "game/spelscherm.h"
+#include "screens/resultatenscherm.h"
 #include "screens/programma.h"
 #include "uitslagen/schrijver.h"
 #include "uitslagen/uitslagenboek.h"
@@ -74,7 +74,7 @@ void ResultatenOpenen(benchmark::State& state) {
         for (int r = 0; r < 10000; ++r) boek.Schrijf(Voorbeeld(r));
     }
     for (auto _ : state) {
-        frmResultaten scherm(Bestand(map), Toestand{}, Begin);
+        Resultatenscherm scherm(Bestand(map), Toestand{}, Begin);
         scherm.resize(1920, 1080);
         scherm.show();
         QApplication::processEvents();
@@ -96,7 +96,7 @@ void JuistMetEnZonderBoek(benchmark::State& state) {
     for (auto _ : state) {
         metEerst = !metEerst;
         for (const int i : {metEerst ? 1 : 0, metEerst ? 0 : 1}) {
-            frmKrimboDravel* spel =
+            Spelscherm* spel =
                 (i ? met : zonder).spel() ? (i ? met : zonder).spel() : (i ? met : zonder).ToonSpel();
             spel->resize(1920, 1080);
             spel->knopNogEens->click();

@@ -12,7 +12,7 @@ constexpr const char* MuziekTip = "MUZIEK : aan / uit";
 constexpr const char* GeenGeluidTip = "geen geluid op deze computer";
 }   // namespace
 
-Gereedschap::Gereedschap(frmMuziek& muziek, QWidget* scherm) : QObject(scherm), muziek_(muziek), scherm_(scherm) {
+Gereedschap::Gereedschap(Achtergrondmuziek& muziek, QWidget* scherm) : QObject(scherm), muziek_(muziek), scherm_(scherm) {
     const std::array<std::pair<const char*, const char*>, 5> tips{{
         {"info", "Over QUORIX"},
         {"muziek", MuziekTip},
@@ -44,9 +44,9 @@ void Gereedschap::Plaats(const Viewport& vp) {
 
 void Gereedschap::ToonMuziek() {
     Pictogram* luidspreker = iconen[Muziek];
-    luidspreker->ZetDoorgestreept(muziek_.MediaPlayer1.Speeltoestand() != MediaSpeler::Speelt);
+    luidspreker->ZetDoorgestreept(muziek_.speler.toestand() != Speeltoestand::Speelt);
     // On a computer without sound the switch still works, but a parent sees why nothing is heard.
-    const bool geenGeluid = !muziek_.MediaPlayer1.Hoorbaar();
+    const bool geenGeluid = !muziek_.speler.Hoorbaar();
     if (geenGeluid == luidspreker->GeenGeluid()) return;
     luidspreker->ZetGeenGeluid(geenGeluid);
     luidspreker->setToolTip(QString::fromUtf8(geenGeluid ? GeenGeluidTip : MuziekTip));

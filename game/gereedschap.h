@@ -9,14 +9,14 @@ class MuziekPaneel;
 class Pictogram;
 class QWidget;
 class Viewport;
-class frmMuziek;
+class Achtergrondmuziek;
 
 class Gereedschap : public QObject {
     Q_OBJECT
 public:
     enum Icoon { Info, Muziek, Keuze, Help, Sluiten };
 
-    Gereedschap(frmMuziek& muziek, QWidget* scherm);
+    Gereedschap(Achtergrondmuziek& muziek, QWidget* scherm);
     void Plaats(const Viewport& vp);
     // A child who hears nothing sees why; also for a tune that ended by itself.
     void ToonMuziek();
@@ -33,7 +33,7 @@ private:
     void OpenKeuze();
     void Gekozen();
 
-    frmMuziek& muziek_;
+    Achtergrondmuziek& muziek_;
     QWidget* scherm_;
     bool keuzeMetToetsen_ = false;   // the panel was opened from the keyboard
 };

@@ -13,7 +13,7 @@
 
 using namespace indeling;
 
-MuziekPaneel::MuziekPaneel(frmMuziek& muziek, QWidget* ouder) : QWidget(ouder), muziek_(muziek) {
+MuziekPaneel::MuziekPaneel(Achtergrondmuziek& muziek, QWidget* ouder) : QWidget(ouder), muziek_(muziek) {
     hide();
     setAttribute(Qt::WA_OpaquePaintEvent);
     for (std::size_t i = 0; i < opties.size(); ++i) {
@@ -42,7 +42,7 @@ void MuziekPaneel::Open() {
 
 void MuziekPaneel::Kies(int optie) {
     opties[static_cast<std::size_t>(optie)]->setChecked(true);
-    muziek_.txtMuziek = OptieTag(optie);
+    muziek_.keuze = DeuntjeVanOptie(optie);
 }
 
 void MuziekPaneel::Ok() {

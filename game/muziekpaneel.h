@@ -9,12 +9,12 @@ class FocusRing;
 class QPushButton;
 class QRadioButton;
 class Viewport;
-class frmMuziek;
+class Achtergrondmuziek;
 
 class MuziekPaneel : public QWidget {
     Q_OBJECT
 public:
-    MuziekPaneel(frmMuziek& muziek, QWidget* ouder);
+    MuziekPaneel(Achtergrondmuziek& muziek, QWidget* ouder);
     // Places the panel and its options through the game screen's viewport, fonts too.
     void Plaats(const Viewport& vp);
     // Shows the panel with the focus on the chosen tune, so the arrow keys choose at once.
@@ -35,7 +35,7 @@ protected:
     bool eventFilter(QObject* optie, QEvent* e) override;
 
 private:
-    frmMuziek& muziek_;
+    Achtergrondmuziek& muziek_;
     QFont kop_;
     FocusRing* ring_;   // around "O.K."
 };

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/toeval.h"
-#include "random/modrandomgetallen.h"
+#include "random/trekking.h"
 #include "sound/clip.h"
 
 inline constexpr int AantalVoorwerpen = 5;
@@ -92,7 +92,7 @@ private:
     Toevalsbron& toeval_;
     ClipSpeler& speler_;
     BlipLezer leesBlip_;
-    RandomGetallen soortenReeks_;
+    Trekking soortenReeks_;
     std::array<int, AantalVoorwerpen> soorten_{};
     std::array<Voorwerp, AantalVoorwerpen> voorwerpen_{};
     std::array<Zak, AantalZakken> zakken_{};

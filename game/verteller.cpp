@@ -3,12 +3,12 @@
 #include "sound/zinnen.h"
 
 void Verteller::LabelAangeraakt(int zak, int aantal, std::uint64_t tijdMs, bool eigenTijd) {
-    if (haast_.Herhaald({zak}, tijdMs, eigenTijd)) return;
+    if (haast_.Herhaald(Haastwacht::Handeling::Zaklabel(zak), tijdMs, eigenTijd)) return;
     spreker_.Zeg(ZegAantal(aantal));
 }
 
 void Verteller::OpdrachtAangeraakt(std::uint64_t tijdMs, bool eigenTijd) {
-    if (haast_.Herhaald({Opdrachtknop}, tijdMs, eigenTijd)) return;
+    if (haast_.Herhaald(Haastwacht::Handeling::Opdracht(), tijdMs, eigenTijd)) return;
     Opdracht();
 }
 
@@ -38,4 +38,3 @@ void Verteller::Nagekeken(int score) {
     spreker_.Zeg(ZegScore(score));
 }
 
-void Verteller::Bedankt() { spreker_.Zeg(ZegBedankt()); }

@@ -29,7 +29,6 @@ public:
     // A lift by the keyboard now hangs over a bag that carries `aantal`.
     void OptillenBoven(int aantal);
     void Nagekeken(int score);
-    void Bedankt();
 
 private:
     struct Hangen {
@@ -37,8 +36,6 @@ private:
         std::uint64_t sinds;
         bool gezegd = false;
     };
-    static constexpr int Opdrachtknop = 1000;   // the instruction, among the bags' labels
-
     Spreker& spreker_;
     Haastwacht haast_;
     std::optional<Hangen> hangen_;

@@ -10,12 +10,17 @@
 
 class Haastwacht {
 public:
-    // What was pressed: a key (its code) or a mouse button.
+    // What was pressed or touched: a key, a mouse button, a bag's label or the instruction.
     struct Handeling {
-        int soort;   // a key code, or MuisKlik
+        enum class Soort { Toets, MuisKlik, Zaklabel, Opdracht };
+        Soort soort;
+        int nummer = 0;   // the key's code, or the bag
+        static Handeling Toets(int code) { return {Soort::Toets, code}; }
+        static Handeling Klik() { return {Soort::MuisKlik}; }
+        static Handeling Zaklabel(int zak) { return {Soort::Zaklabel, zak}; }
+        static Handeling Opdracht() { return {Soort::Opdracht}; }
         bool operator==(const Handeling&) const = default;
     };
-    static constexpr int MuisKlik = -1;
 
     explicit Haastwacht(int intervalMs) : interval_(intervalMs) {}
     void ZetInterval(int intervalMs) { interval_ = intervalMs; }

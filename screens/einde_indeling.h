@@ -1,6 +1,5 @@
 #pragma once
 // The end screen's layout, in twips.
-// Design names: Timer1 = Wachttijd, Label2 = Bedankt, lblNaam = Naam, Label1 = Groet.
 #include "platform/labelontwerp.h"
 
 namespace einde {
@@ -8,7 +7,7 @@ namespace einde {
 // clang-format off
 
 inline constexpr TwipRect Ontwerp{0, 0, 15630, 10905};
-inline constexpr TwipRect imgEinde{3600, 120, 4800, 6000};
+inline constexpr TwipRect Zak{3600, 120, 4800, 6000};
 inline constexpr int Wachttijd = 3500;   // ms the thanks shows before the program ends
 
 inline constexpr std::uint32_t DonkerBlauw = 0x0000C0, Rood = 0xFF0000;

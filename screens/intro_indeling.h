@@ -1,8 +1,6 @@
 #pragma once
-// The intro screen's layout, in twips. The controls lie in the frame FrameIntro; their places
-// are relative to it.
-// Design names: imgQuoirx = Logo, Timer1 = Wachttijd; the labels in order are Label1, Label2,
-// lblVersion, lblIntro2, lblIntro3 and lblKwent.
+// The intro screen's layout, in twips. The logo and the texts lie in a frame (Kader); their
+// places are relative to it.
 #include <array>
 
 #include "platform/labelontwerp.h"
@@ -12,7 +10,7 @@ namespace intro {
 // clang-format off
 
 inline constexpr int Breedte = 6690, Hoogte = 5145;
-inline constexpr TwipRect FrameIntro{240, 120, 6120, 4770};
+inline constexpr TwipRect Kader{240, 120, 6120, 4770};
 inline constexpr TwipRect Logo{120, 240, 3255, 2175};
 inline constexpr int Wachttijd = 3000;   // ms the card shows before the game starts
 
@@ -21,7 +19,7 @@ inline constexpr std::uint32_t Rood = 0xFF0000, Blauw = 0x0000FF;
 inline constexpr std::array<VasteTekst, 6> Labels{{
     {{{3600, 240, 2220, 765}, 32.25, true, false, Rood, Uitlijning::Midden, Maat::NaarTekst}, "Krimbo"},
     {{{3780, 1080, 1860, 765}, 32.25, true, false, Rood, Uitlijning::Midden, Maat::NaarTekst}, "dravel"},
-    {{{4080, 2160, 1125, 285}, 12, true, false, Blauw, Uitlijning::Midden, Maat::NaarTekst}, "Versie 1.0"},
+    {{{4080, 2160, 1125, 285}, 12, true, false, Blauw, Uitlijning::Midden, Maat::NaarTekst}, "Versie " KD_VERSIE},
     {{{840, 3000, 4455, 255}, 9.75, true, false, Blauw, Uitlijning::Links, Maat::Terugloop}, " "},
     {{{600, 3480, 5055, 615}, 9.75, true, false, Blauw, Uitlijning::Midden, Maat::Terugloop},
      "KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO QUORIX\" VOOR MEER UITLEG."},

@@ -12,7 +12,7 @@
 #include "platform/naamvraag.h"
 #include "platform/programmamap.h"
 #include "platform/toeval.h"
-#include "screens/frmintro.h"
+#include "screens/introscherm.h"
 #include "screens/programma.h"
 #include "screens/vensterwacht.h"
 #include "sound/geluidsapparaat.h"
@@ -75,6 +75,6 @@ int main(int argc, char* argv[]) {
     Vensterwacht wacht([&programma] { programma.Beeindig(); });
     app.installNativeEventFilter(&wacht);
     // The intro first; the sound device opens once it is on the screen.
-    QObject::connect(programma.ToonIntro(), &frmIntro::Getoond, [&geluid] { geluid.Open(); });
+    QObject::connect(programma.ToonIntro(), &Introscherm::Getoond, [&geluid] { geluid.Open(); });
     return QApplication::exec();
 }

@@ -2,10 +2,10 @@
 
 #include <QCoreApplication>
 
-#include "game/frmkrimbodravel.h"
+#include "game/spelscherm.h"
 #include "platform/naamvraag.h"
-#include "screens/frmeinde.h"
-#include "screens/frmintro.h"
+#include "screens/eindscherm.h"
+#include "screens/introscherm.h"
 #include "screens/intro_indeling.h"
 #include "screens/vensterwacht.h"
 #include "sound/mediaspeler.h"
@@ -18,7 +18,7 @@ Programma::Programma(const Diensten& d) : diensten(d) {}
 
 Programma::~Programma() {
     // What is still open when the run ends goes with it (help windows go with the game screen).
-    for (const QPointer<frmHelp>& venster : help_) delete venster.data();
+    for (const QPointer<Helpvenster>& venster : help_) delete venster.data();
     delete resultaten_.data();
     delete gebruik_.data();
     delete einde_.data();
@@ -26,10 +26,10 @@ Programma::~Programma() {
     delete intro_.data();
 }
 
-frmIntro* Programma::ToonIntro() {
-    intro_ = new frmIntro;
+Introscherm* Programma::ToonIntro() {
+    intro_ = new Introscherm;
     intro_->setAttribute(Qt::WA_DeleteOnClose);
-    connect(intro_, &frmIntro::WachttijdOm, this, &Programma::Opstarten);
+    connect(intro_, &Introscherm::WachttijdOm, this, &Programma::Opstarten);
     intro_->show();
     return intro_;
 }
@@ -37,7 +37,7 @@ frmIntro* Programma::ToonIntro() {
 void Programma::Opstarten() {
     // The host's load starts the start-up tune, and the same three steps follow once more.
     LaadMuziek();
-    frmMuziek& muziek = Muziek();
+    Achtergrondmuziek& muziek = Muziek();
     StartMuziek(muziek);
     MuziekAanUit(muziek);
     MuziekAanUit(muziek);
@@ -64,38 +64,38 @@ void Programma::Opstarten() {
 void Programma::LaadMuziek() {
     if (muziek_) return;
     muziek_.emplace(diensten.mediaSpeler, diensten.huidigeMap.string());
-    muziek_->Form_Load();
+    muziek_->Laad();
 }
 
-frmMuziek& Programma::Muziek() {
+Achtergrondmuziek& Programma::Muziek() {
     if (!muziek_) LaadMuziek();
     return *muziek_;
 }
 
-frmKrimboDravel* Programma::ToonSpel() {
-    spel_ = new frmKrimboDravel(diensten, Muziek());
+Spelscherm* Programma::ToonSpel() {
+    spel_ = new Spelscherm(diensten, Muziek());
     spel_->setAttribute(Qt::WA_DeleteOnClose);
-    connect(spel_, &frmKrimboDravel::EindeGevraagd, this, &Programma::ToonEinde);
-    connect(spel_, &frmKrimboDravel::HelpGevraagd, this, &Programma::ToonHelp);
-    connect(spel_, &frmKrimboDravel::InfoGevraagd, this, &Programma::ToonGebruik);
-    connect(spel_, &frmKrimboDravel::Nagekeken, this, &Programma::BewaarRonde);
+    connect(spel_, &Spelscherm::EindeGevraagd, this, &Programma::ToonEinde);
+    connect(spel_, &Spelscherm::HelpGevraagd, this, &Programma::ToonHelp);
+    connect(spel_, &Spelscherm::InfoGevraagd, this, &Programma::ToonGebruik);
+    connect(spel_, &Spelscherm::Nagekeken, this, &Programma::BewaarRonde);
     spel_->showMaximized();
     return spel_;
 }
 
-frmEinde* Programma::ToonEinde() {
+Eindscherm* Programma::ToonEinde() {
     if (einde_) return einde_;
-    einde_ = new frmEinde(Naam, diensten.programmaMap);
+    einde_ = new Eindscherm(Naam, diensten.programmaMap);
     einde_->setAttribute(Qt::WA_DeleteOnClose);
-    connect(einde_, &frmEinde::Afgelopen, this, &Programma::Beeindig);
+    connect(einde_, &Eindscherm::Afgelopen, this, &Programma::Beeindig);
     einde_->showMaximized();
     diensten.spreker.Zeg(ZegBedankt());
     return einde_;
 }
 
-frmHelp* Programma::ToonHelp() {
+Helpvenster* Programma::ToonHelp() {
     help_.removeAll(nullptr);
-    auto* venster = new frmHelp(diensten.programmaMap, spel_);
+    auto* venster = new Helpvenster(diensten.programmaMap, spel_);
     venster->setAttribute(Qt::WA_DeleteOnClose);
     Vensterwacht::SluitAlsWeg(venster);
     help_.append(venster);
@@ -107,41 +107,41 @@ frmHelp* Programma::ToonHelp() {
     return venster;
 }
 
-QList<frmHelp*> Programma::helpVensters() const {
-    QList<frmHelp*> open;
-    for (const QPointer<frmHelp>& venster : help_)
+QList<Helpvenster*> Programma::helpVensters() const {
+    QList<Helpvenster*> open;
+    for (const QPointer<Helpvenster>& venster : help_)
         if (venster) open.append(venster);
     return open;
 }
 
-frmGebruik* Programma::ToonGebruik() {
+Gebruiksscherm* Programma::ToonGebruik() {
     if (gebruik_) return gebruik_;   // a second click of a double click
-    gebruik_ = new frmGebruik(diensten.programmaMap, diensten.linkOpener);
+    gebruik_ = new Gebruiksscherm(diensten.programmaMap, diensten.linkOpener);
     gebruik_->setAttribute(Qt::WA_DeleteOnClose);
     // Taken away from outside, the agreement still brings back the game it hides.
     Vensterwacht::SluitAlsWeg(gebruik_);
-    connect(gebruik_, &frmGebruik::ResultatenGevraagd, this, &Programma::ToonResultaten);
-    connect(gebruik_, &frmGebruik::Akkoord, this, [this] {
+    connect(gebruik_, &Gebruiksscherm::ResultatenGevraagd, this, &Programma::ToonResultaten);
+    connect(gebruik_, &Gebruiksscherm::Akkoord, this, [this] {
         // The same game screen comes back, as it was, before the agreement goes; the help
         // windows that were open stay in front of it.
         if (!spel_) return;
         spel_->show();
         spel_->activateWindow();
-        for (frmHelp* venster : helpVensters()) {
+        for (Helpvenster* venster : helpVensters()) {
             venster->show();
             venster->raise();
         }
     });
     gebruik_->showMaximized();
     // The help windows belong to the game screen: they step aside with it, and go on scrolling.
-    for (frmHelp* venster : helpVensters()) venster->hide();
+    for (Helpvenster* venster : helpVensters()) venster->hide();
     if (spel_) spel_->hide();
     return gebruik_;
 }
 
 void Programma::Beeindig() {
     if (resultaten_) resultaten_->hide();
-    for (frmHelp* venster : helpVensters()) venster->hide();
+    for (Helpvenster* venster : helpVensters()) venster->hide();
     for (QWidget* scherm : std::initializer_list<QWidget*>{gebruik_, einde_, spel_, intro_})
         if (scherm) scherm->hide();
     diensten.mediaSpeler.Stop();
@@ -154,7 +154,7 @@ void Programma::BewaarRonde() {
     uitslagen_->Bewaar(MaakUitslag(spel_->ronde(), naam, QDateTime::currentDateTime()));
 }
 
-frmResultaten* Programma::ToonResultaten() {
+Resultatenscherm* Programma::ToonResultaten() {
     if (resultaten_) return resultaten_;   // a second click of a double click
     std::optional<Toestand> toestand;
     if (uitslagen_) {
@@ -163,7 +163,7 @@ frmResultaten* Programma::ToonResultaten() {
         toestand = uitslagen_->toestand();
     }
     const std::filesystem::path bestand = uitslagen_ ? uitslagen_->bestand() : UitslagenBestand();
-    resultaten_ = new frmResultaten(bestand, toestand, QDateTime::currentDateTime());
+    resultaten_ = new Resultatenscherm(bestand, toestand, QDateTime::currentDateTime());
     resultaten_->setAttribute(Qt::WA_DeleteOnClose);
     Vensterwacht::SluitAlsWeg(resultaten_);
     resultaten_->showMaximized();

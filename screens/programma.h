@@ -8,13 +8,13 @@
 #include <QString>
 #include <optional>
 
-#include "game/frmkrimbodravel.h"
+#include "game/spelscherm.h"
 #include "platform/diensten.h"
-#include "screens/frmeinde.h"
-#include "screens/frmgebruik.h"
-#include "screens/frmhelp.h"
-#include "screens/frmintro.h"
-#include "screens/frmresultaten.h"
+#include "screens/eindscherm.h"
+#include "screens/gebruiksscherm.h"
+#include "screens/helpvenster.h"
+#include "screens/introscherm.h"
+#include "screens/resultatenscherm.h"
 #include "sound/muziek.h"
 
 class Uitslagschrijver;
@@ -29,31 +29,31 @@ public:
     QString Naam;   // the player's name, asked once the intro has been seen
 
     // Shows the intro card; once it has waited, the game starts (Opstarten).
-    frmIntro* ToonIntro();
+    Introscherm* ToonIntro();
     // Loads the hidden music host once; its load starts the start-up tune.
     void LaadMuziek();
-    frmMuziek& Muziek();
+    Achtergrondmuziek& Muziek();
     // Makes the game screen and shows it maximised; its load deals the first round.
-    frmKrimboDravel* ToonSpel();
+    Spelscherm* ToonSpel();
     // Shows the end screen, which thanks the player; when it is done the program ends.
-    frmEinde* ToonEinde();
+    Eindscherm* ToonEinde();
     // Opens one more help window beside the game screen.
-    frmHelp* ToonHelp();
+    Helpvenster* ToonHelp();
     // Shows the usage agreement and hides the game screen until it is agreed to.
-    frmGebruik* ToonGebruik();
+    Gebruiksscherm* ToonGebruik();
     // Ends the program at once: every window goes and the music stops with them.
     void Beeindig();
     // Every checked round goes to `schrijver` from now on (none: the rounds are not kept).
     void BewaarUitslagenIn(Uitslagschrijver* schrijver) { uitslagen_ = schrijver; }
     // Shows the results for the adults over the agreement.
-    frmResultaten* ToonResultaten();
+    Resultatenscherm* ToonResultaten();
 
-    frmIntro* intro() const { return intro_; }
-    frmKrimboDravel* spel() const { return spel_; }
-    frmEinde* einde() const { return einde_; }
-    frmGebruik* gebruik() const { return gebruik_; }
-    frmResultaten* resultaten() const { return resultaten_; }
-    QList<frmHelp*> helpVensters() const;
+    Introscherm* intro() const { return intro_; }
+    Spelscherm* spel() const { return spel_; }
+    Eindscherm* einde() const { return einde_; }
+    Gebruiksscherm* gebruik() const { return gebruik_; }
+    Resultatenscherm* resultaten() const { return resultaten_; }
+    QList<Helpvenster*> helpVensters() const;
 
 private:
     // After the intro: the start-up tune, the game screen with its first round, the name asked
@@ -62,12 +62,12 @@ private:
     // The round just checked, with the child's name and the time, to the writer.
     void BewaarRonde();
 
-    std::optional<frmMuziek> muziek_;
-    QPointer<frmIntro> intro_;
-    QPointer<frmKrimboDravel> spel_;
-    QPointer<frmEinde> einde_;
-    QPointer<frmGebruik> gebruik_;
-    QPointer<frmResultaten> resultaten_;
+    std::optional<Achtergrondmuziek> muziek_;
+    QPointer<Introscherm> intro_;
+    QPointer<Spelscherm> spel_;
+    QPointer<Eindscherm> einde_;
+    QPointer<Gebruiksscherm> gebruik_;
+    QPointer<Resultatenscherm> resultaten_;
     Uitslagschrijver* uitslagen_ = nullptr;
-    QList<QPointer<frmHelp>> help_;
+    QList<QPointer<Helpvenster>> help_;
 };

@@ -8,38 +8,38 @@ namespace resultaten {
 // The tables keep their columns.
 // clang-format off
 
-inline constexpr const char* Caption = "   QUORIX - Resultaten";
+inline constexpr const char* Titel = "   QUORIX - Resultaten";
 inline constexpr TwipRect Ontwerp{0, 0, 16020, 10110};
 
 inline constexpr std::uint32_t Blauw = 0x0000FF, Rood = 0xFF0000, Donkerrood = 0xB00000;
 
-inline constexpr VasteTekst lblTitel{{{360, 240, 6000, 495}, 14.25, true, true, Rood, Uitlijning::Links, Maat::Terugloop},
+inline constexpr VasteTekst Kop{{{360, 240, 6000, 495}, 14.25, true, true, Rood, Uitlijning::Links, Maat::Terugloop},
                                      "RESULTATEN"};
-inline constexpr TwipRect lblToestand{360, 840, 15300, 615};
+inline constexpr TwipRect ToestandRegel{360, 840, 15300, 615};
 inline constexpr double ToestandPunten = 9.75;
-inline constexpr VasteTekst lblKinderen{{{360, 1560, 4200, 375}, 12, true, false, Blauw, Uitlijning::Links, Maat::Terugloop},
+inline constexpr VasteTekst KinderenKop{{{360, 1560, 4200, 375}, 12, true, false, Blauw, Uitlijning::Links, Maat::Terugloop},
                                         "Kinderen"};
-inline constexpr TwipRect lstKinderen{360, 1980, 4200, 6060};
+inline constexpr TwipRect LijstKinderen{360, 1980, 4200, 6060};
 inline constexpr double LijstPunten = 11.25;
 
-inline constexpr TwipRect lblNaam{4920, 1560, 10740, 420};
+inline constexpr TwipRect NaamKind{4920, 1560, 10740, 420};
 inline constexpr double NaamPunten = 12;
-inline constexpr TwipRect lblCijfers{4920, 2040, 10740, 375};
+inline constexpr TwipRect Cijfers{4920, 2040, 10740, 375};
 inline constexpr double CijfersPunten = 9.75;
-inline constexpr TwipRect picKaart{4920, 2520, 10740, 2880};
+inline constexpr TwipRect Kaart{4920, 2520, 10740, 2880};
 inline constexpr double KaartPunten = 8.25;
-inline constexpr VasteTekst lblAantallen{{{4920, 5580, 10740, 375}, 9.75, true, false, Blauw, Uitlijning::Links, Maat::Terugloop},
+inline constexpr VasteTekst AantallenKop{{{4920, 5580, 10740, 375}, 9.75, true, false, Blauw, Uitlijning::Links, Maat::Terugloop},
                                          "Hoe vaak elk aantal in een verkeerde zak ging"};
-inline constexpr TwipRect tblAantallen{4920, 6000, 10740, 2040};
+inline constexpr TwipRect TabelAantallen{4920, 6000, 10740, 2040};
 inline constexpr double TabelPunten = 9.75;
 
-inline constexpr TwipRect cmdExporteer{4920, 8400, 3255, 615};
-inline constexpr TwipRect cmdVerwijder{8400, 8400, 3255, 615};
-inline constexpr TwipRect cmdTerug{12405, 8400, 3255, 615};
+inline constexpr TwipRect KnopBewaarCsv{4920, 8400, 3255, 615};
+inline constexpr TwipRect KnopVerwijder{8400, 8400, 3255, 615};
+inline constexpr TwipRect KnopTerug{12405, 8400, 3255, 615};
 inline constexpr double KnopPunten = 9.75;   // Arial bold
-inline constexpr const char* cmdExporteerTekst = "&Bewaar als CSV ...";
-inline constexpr const char* cmdVerwijderTekst = "&Verwijder";
-inline constexpr const char* cmdTerugTekst = "&Terug";
+inline constexpr const char* KnopBewaarCsvTekst = "&Bewaar als CSV ...";
+inline constexpr const char* KnopVerwijderTekst = "&Verwijder";
+inline constexpr const char* KnopTerugTekst = "&Terug";
 
 // clang-format on
 }   // namespace resultaten

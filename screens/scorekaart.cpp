@@ -10,7 +10,7 @@ constexpr int Hoogste = 10;   // the best score of a round
 }
 
 Scorekaart::Scorekaart(QWidget* ouder) : QWidget(ouder) {
-    setObjectName(QStringLiteral("picKaart"));
+    setObjectName(QStringLiteral("kaart"));
     setAccessibleName(QStringLiteral("De laatste scores"));
 }
 

@@ -252,7 +252,7 @@ public:
     ~SdlMediaSpeler() override { Vergeet(); }
     void ZetBestandsnaam(const std::string& pad) override { bestand_ = pad; }
     void ZetAantalKeer(std::int32_t keer) override { keer_ = keer; }
-    int Speeltoestand() const override { return Mix_PlayingMusic() ? Speelt : Gestopt; }
+    Speeltoestand toestand() const override { return Mix_PlayingMusic() ? Speeltoestand::Speelt : Speeltoestand::Gestopt; }
     void Start() override {
         if (!muziek_ || geladen_ != bestand_) {
             Vergeet();

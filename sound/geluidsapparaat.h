@@ -48,7 +48,7 @@ private:
         MediaSpeler& Echt() const;
         void ZetBestandsnaam(const std::string& pad) override { Echt().ZetBestandsnaam(pad); }
         void ZetAantalKeer(std::int32_t keer) override { Echt().ZetAantalKeer(keer); }
-        int Speeltoestand() const override { return Echt().Speeltoestand(); }
+        Speeltoestand toestand() const override { return Echt().toestand(); }
         void Start() override { Echt().Start(); }
         void Stop() override { Echt().Stop(); }
         bool Hoorbaar() const override { return Echt().Hoorbaar(); }

@@ -3,17 +3,18 @@
 #include <cstdint>
 #include <string>
 
+// Whether a tune sounds now: all the music needs to know to switch it on and off.
+enum class Speeltoestand { Gestopt, Speelt };
+
 class MediaSpeler {
 public:
-    static constexpr int Speelt = 2, Gestopt = 0;   // the play states the music acts on
-
     virtual ~MediaSpeler() = default;
     virtual void ZetBestandsnaam(const std::string& pad) = 0;
     // How many times a tune plays in a row, so a chosen tune does not go on for ever. Until
     // it is set, a tune repeats until it is stopped: the start-up tune plays on while the
     // child plays.
     virtual void ZetAantalKeer(std::int32_t keer) = 0;
-    virtual int Speeltoestand() const = 0;
+    virtual Speeltoestand toestand() const = 0;
     virtual void Start() = 0;
     virtual void Stop() = 0;
     // Whether this computer can make a tune heard at all; a parent who hears nothing sees why.
@@ -26,11 +27,11 @@ class StilleMediaSpeler final : public MediaSpeler {
 public:
     void ZetBestandsnaam(const std::string&) override {}
     void ZetAantalKeer(std::int32_t) override {}
-    int Speeltoestand() const override { return toestand_; }
-    void Start() override { toestand_ = Speelt; }
-    void Stop() override { toestand_ = Gestopt; }
+    Speeltoestand toestand() const override { return toestand_; }
+    void Start() override { toestand_ = Speeltoestand::Speelt; }
+    void Stop() override { toestand_ = Speeltoestand::Gestopt; }
     bool Hoorbaar() const override { return false; }
 
 private:
-    int toestand_ = Gestopt;
+    Speeltoestand toestand_ = Speeltoestand::Gestopt;
 };

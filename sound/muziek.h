@@ -1,5 +1,5 @@
 #pragma once
-// The background music: the music host frmMuziek with its media player and the number of the
+// The background music: the music host Achtergrondmuziek with its media player and the number of the
 // chosen tune, and what the game does with it: start the start-up tune, switch the music on and
 // off, play the tune the child chose. The host is never shown, so it needs no window.
 #include <array>
@@ -28,20 +28,20 @@ inline constexpr std::array<Deuntje, 8> Deuntjes{{
     {"/cooleys.mid", -1, ""},
 }};
 
-// The tune number that option `optie` (0..6) carries in its Tag, as text.
-std::string OptieTag(int optie);
+// The tune (1..8) that option `optie` (0..6) of the tune panel chooses; 0 for no option.
+int DeuntjeVanOptie(int optie);
 
-class frmMuziek {
+class Achtergrondmuziek {
 public:
     // The tunes are looked up in Geluid below `huidigeMap`, the current directory.
-    frmMuziek(MediaSpeler& speler, std::string huidigeMap);
+    Achtergrondmuziek(MediaSpeler& speler, std::string huidigeMap);
 
-    void Form_Load();
-    void Form_Unload();
+    // The run's music begins: the start-up tune plays, and until the child chooses, "O.K."
+    // plays tune 7.
+    void Laad();
 
-    static constexpr std::string_view Caption = "MUZIEK";
-    MediaSpeler& MediaPlayer1;
-    std::string txtMuziek;   // the number of the chosen tune, as text
+    MediaSpeler& speler;
+    int keuze = 7;   // the tune (1..8) that "O.K." on the tune panel plays
 
     // The path of a tune: the current directory, "/Geluid" and the tune's entry, joined as
     // they come.
@@ -52,8 +52,8 @@ private:
 };
 
 // The start-up tune, repeating until it is stopped.
-void StartMuziek(frmMuziek& host);
+void StartMuziek(Achtergrondmuziek& host);
 // On when it is off, off when it plays.
-void MuziekAanUit(frmMuziek& host);
+void MuziekAanUit(Achtergrondmuziek& host);
 // The chosen tune, twenty times in a row.
-void SpeelKeuze(frmMuziek& host);
+void SpeelKeuze(Achtergrondmuziek& host);

@@ -18,7 +18,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "game/frmkrimbodravel.h"
+#include "game/spelscherm.h"
 #include "game/gereedschap.h"
 #include "game/indeling.h"
 #include "game/juichen.h"
@@ -28,11 +28,11 @@
 #include "platform/naamvraag.h"
 #include "platform/programmamap.h"
 #include "platform/toeval.h"
-#include "screens/frmeinde.h"
-#include "screens/frmgebruik.h"
-#include "screens/frmhelp.h"
-#include "screens/frmintro.h"
-#include "screens/frmresultaten.h"
+#include "screens/eindscherm.h"
+#include "screens/gebruiksscherm.h"
+#include "screens/helpvenster.h"
+#include "screens/introscherm.h"
+#include "screens/resultatenscherm.h"
 #include "screens/programma.h"
 #include "sound/spreker.h"
 #include "uitslagen/uitslagenboek.h"
@@ -63,7 +63,7 @@ void Muis(QWidget& scherm, QEvent::Type soort, QPointF plek) {
 }
 
 // A picture dragged onto a bag (1..3) as a child's hand does it.
-void Sleep(frmKrimboDravel& scherm, int object, int zak) {
+void Sleep(Spelscherm& scherm, int object, int zak) {
     const Viewport& vp = scherm.viewport();
     Muis(scherm, QEvent::MouseButtonPress,
          vp.NaarPixels(indeling::Voorwerpen[static_cast<std::size_t>(object)]).center());
@@ -108,13 +108,13 @@ int main(int argc, char* argv[]) {
     Programma programma(diensten);
     programma.Naam = QStringLiteral("Tijl");
 
-    frmIntro* intro = programma.ToonIntro();
+    Introscherm* intro = programma.ToonIntro();
     intro->wachttijd->stop();
     QApplication::processEvents();
     intro->grab().save(uit.filePath(QStringLiteral("intro.png")));
 
     for (const QSize grootte : {QSize(808, 584), QSize(1920, 1080), QSize(3840, 2160)}) {
-        frmKrimboDravel scherm(diensten, programma.Muziek());
+        Spelscherm scherm(diensten, programma.Muziek());
         scherm.resize(grootte);
         scherm.show();
         QApplication::processEvents();
@@ -148,7 +148,7 @@ int main(int argc, char* argv[]) {
         QApplication::processEvents();
         scherm.grab().save(uit.filePath(naam + "nagekeken.png"));
 
-        if (media.Speeltoestand() == MediaSpeler::Speelt) scherm.gereedschap->iconen[Gereedschap::Muziek]->click();
+        if (media.toestand() == Speeltoestand::Speelt) scherm.gereedschap->iconen[Gereedschap::Muziek]->click();
         scherm.gereedschap->iconen[Gereedschap::Keuze]->click();
         scherm.gereedschap->paneel->Kies(3);
         QApplication::processEvents();
@@ -165,16 +165,16 @@ int main(int argc, char* argv[]) {
     }
 
     {
-        frmHelp help(ProgrammaMap());
-        help.tmrVeld->stop();
+        Helpvenster help(ProgrammaMap());
+        help.stapklok->stop();
         help.show();
-        for (int tik = 0; tik < 400; ++tik) help.tmrVeld_Timer();
+        for (int tik = 0; tik < 400; ++tik) help.Stap();
         QApplication::processEvents();
         help.grab().save(uit.filePath(QStringLiteral("help.png")));
     }
 
     for (const QSize grootte : {QSize(808, 584), QSize(1920, 1080)}) {
-        frmGebruik gebruik(ProgrammaMap(), links);
+        Gebruiksscherm gebruik(ProgrammaMap(), links);
         gebruik.resize(grootte);
         gebruik.show();
         QApplication::processEvents();
@@ -183,7 +183,7 @@ int main(int argc, char* argv[]) {
     }
 
     for (const QSize grootte : {QSize(808, 584), QSize(1920, 1080), QSize(3840, 2160)}) {
-        frmEinde einde(programma.Naam, diensten.programmaMap);
+        Eindscherm einde(programma.Naam, diensten.programmaMap);
         einde.wachttijd->stop();
         einde.resize(grootte);
         einde.show();
@@ -195,8 +195,8 @@ int main(int argc, char* argv[]) {
         QFile::encodeName(boekMap.filePath(QStringLiteral("uitslagen.sqlite"))).toStdString();
     VulBoek(boek);
     for (const QSize grootte : {QSize(808, 584), QSize(1920, 1080)}) {
-        frmResultaten resultaten(boek, std::nullopt, QDateTime::currentDateTime());
-        resultaten.lstKinderen->setCurrentRow(2);
+        Resultatenscherm resultaten(boek, std::nullopt, QDateTime::currentDateTime());
+        resultaten.lijstKinderen->setCurrentRow(2);
         resultaten.resize(grootte);
         resultaten.show();
         QApplication::processEvents();

@@ -355,7 +355,7 @@ std::vector<Vak> allePlekken() {
     const char* zakken[] = {"zak3", "zak2", "zak1"};   // bag 1 on screen is zak3
     for (size_t z = 0; z < indeling::ZakBeelden.size(); ++z)
         vakken.push_back({"zak" + std::to_string(z + 1), zakken[z], indeling::ZakBeelden[z], indeling::Ontwerp});
-    vakken.push_back({"einde", "zak", einde::imgEinde, einde::Ontwerp});
+    vakken.push_back({"einde", "zak", einde::Zak, einde::Ontwerp});
     return vakken;
 }
 

@@ -358,7 +358,7 @@ TEST(EchtScherm, EenHeleRunVanIntroTotBedankt) {
     const auto helpVenster = VensterMetNaam("UITLEG", 10s);
     ASSERT_TRUE(helpVenster) << "the help window did not open";
     const auto geopend = std::chrono::steady_clock::now();
-    const QRect sluiten = Viewport().NaarPixels(helpscherm::cmdEinde).toRect();
+    const QRect sluiten = Viewport().NaarPixels(helpscherm::KnopSluiten).toRect();
     const QColor cyaan(0, 255, 255);
     EXPECT_EQ(Telling(Foto(*helpVenster, foto), sluiten, cyaan), 0) << "no Sluiten in the first pass";
 

@@ -10,7 +10,7 @@
 #include <QTest>
 #include <optional>
 
-#include "game/frmkrimbodravel.h"
+#include "game/spelscherm.h"
 #include "game/indeling.h"
 #include "sound/muziek.h"
 #include "sound/zinnen.h"
@@ -59,8 +59,8 @@ protected:
     int Sterpixels() { return Telling(scherm.grab().toImage(), scherm.rect(), QColor(SterGoud)); }
 
     TestDiensten d{KD_PROGRAMMAMAP};
-    frmMuziek muziek{d.media, "/tmp/kd-huidig"};
-    frmKrimboDravel scherm{d.diensten, muziek};
+    Achtergrondmuziek muziek{d.media, "/tmp/kd-huidig"};
+    Spelscherm scherm{d.diensten, muziek};
 };
 
 TEST_F(StemSpel, ATouchedCountSpeaksOnceForADoubleClick) {

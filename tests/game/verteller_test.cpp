@@ -72,7 +72,6 @@ TEST(Verteller, EveryEventSaysItsWordsOnce) {
              v.Tik(800);
          },
          {{"score-4", "lof-knap"}}},
-        {"the thanks", [](Verteller& v) { v.Bedankt(); }, {{"bedankt"}}},
     };
     for (const Geval& g : gevallen) {
         OpnameSpreker spreker;

@@ -14,15 +14,15 @@ public:
         oproepen.push_back("bestand " + pad);
     }
     void ZetAantalKeer(std::int32_t keer) override { oproepen.push_back("keer " + std::to_string(keer)); }
-    int Speeltoestand() const override { return vast.value_or(toestand); }
+    Speeltoestand toestand() const override { return vast.value_or(stand); }
     void Start() override {
         oproepen.push_back("start");
-        toestand = Speelt;
+        stand = Speeltoestand::Speelt;
         gestart = bestand;
     }
     void Stop() override {
         oproepen.push_back("stop");
-        toestand = Gestopt;
+        stand = Speeltoestand::Gestopt;
     }
 
     bool Hoorbaar() const override { return hoorbaar; }
@@ -30,7 +30,7 @@ public:
     std::vector<std::string> oproepen;
     std::string bestand;   // the file name set last
     std::string gestart;   // the file name at the last start: what is heard
-    int toestand = Gestopt;
-    std::optional<int> vast;   // a play state that start and stop do not change
+    Speeltoestand stand = Speeltoestand::Gestopt;
+    std::optional<Speeltoestand> vast;   // a play state that start and stop do not change
     bool hoorbaar = true;      // false: a computer without sound
 };

@@ -13,7 +13,9 @@
 
 namespace {
 
-constexpr int Enter = 0x01000004, Spatie = 0x20, Een = 0x31;
+constexpr int EnterToets = 0x01000004, SpatieToets = 0x20, EenToets = 0x31;
+using H = Haastwacht::Handeling;
+const H Enter = H::Toets(EnterToets), Spatie = H::Toets(SpatieToets), Een = H::Toets(EenToets), Klik = H::Klik();
 
 TEST(Haastwacht, OnlyTheSameActionWithinTheIntervalIsEaten) {
     const struct {
@@ -22,13 +24,16 @@ TEST(Haastwacht, OnlyTheSameActionWithinTheIntervalIsEaten) {
         std::uint64_t na;
         bool gegeten;
     } gevallen[] = {
-        {"Enter twice in a hurry", {Enter}, {Enter}, 150, true},
-        {"Enter twice, just inside the interval", {Enter}, {Enter}, 399, true},
-        {"Enter twice, a deliberate second press", {Enter}, {Enter}, 400, false},
-        {"a click and the rest of its double click", {Haastwacht::MuisKlik}, {Haastwacht::MuisKlik}, 90, true},
-        {"1 (a lift over bag 1), then Enter to drop", {Een}, {Enter}, 100, false},
-        {"Enter, then Space", {Enter}, {Spatie}, 100, false},
-        {"a click, then Enter", {Haastwacht::MuisKlik}, {Enter}, 50, false},
+        {"Enter twice in a hurry", Enter, Enter, 150, true},
+        {"Enter twice, just inside the interval", Enter, Enter, 399, true},
+        {"Enter twice, a deliberate second press", Enter, Enter, 400, false},
+        {"a click and the rest of its double click", Klik, Klik, 90, true},
+        {"1 (a lift over bag 1), then Enter to drop", Een, Enter, 100, false},
+        {"Enter, then Space", Enter, Spatie, 100, false},
+        {"a click, then Enter", Klik, Enter, 50, false},
+        {"bag 1's label touched twice", H::Zaklabel(0), H::Zaklabel(0), 90, true},
+        {"bag 1's label, then bag 2's", H::Zaklabel(0), H::Zaklabel(1), 90, false},
+        {"a bag's label, then the instruction", H::Zaklabel(0), H::Opdracht(), 90, false},
     };
     for (const auto& g : gevallen) {
         Haastwacht wacht(400);
@@ -41,17 +46,17 @@ TEST(Haastwacht, JudgesByWhenThePressesHappenedNotWhenTheyArrive) {
     Haastwacht wacht(400);
     // A busy computer hands over a press that happened at 1000 only now, and the next one, made
     // 450 ms later, right after it: the second was meant.
-    EXPECT_FALSE(wacht.Herhaald({Enter}, 1000));
-    EXPECT_FALSE(wacht.Herhaald({Enter}, 1450));
+    EXPECT_FALSE(wacht.Herhaald(Enter, 1000));
+    EXPECT_FALSE(wacht.Herhaald(Enter, 1450));
     // An eaten press is not remembered: a third press 450 ms after the last that counted is meant.
-    EXPECT_TRUE(wacht.Herhaald({Enter}, 1600));
-    EXPECT_FALSE(wacht.Herhaald({Enter}, 1900));
+    EXPECT_TRUE(wacht.Herhaald(Enter, 1600));
+    EXPECT_FALSE(wacht.Herhaald(Enter, 1900));
     // Times from another clock (an event without a time of its own) are never compared.
-    EXPECT_FALSE(wacht.Herhaald({Enter}, 1901, false));
-    EXPECT_TRUE(wacht.Herhaald({Enter}, 1950, false));
+    EXPECT_FALSE(wacht.Herhaald(Enter, 1901, false));
+    EXPECT_TRUE(wacht.Herhaald(Enter, 1950, false));
     // A clock that went back never makes a press look hurried.
-    EXPECT_FALSE(wacht.Herhaald({Haastwacht::MuisKlik}, 5000));
-    EXPECT_FALSE(wacht.Herhaald({Haastwacht::MuisKlik}, 100));
+    EXPECT_FALSE(wacht.Herhaald(Klik, 5000));
+    EXPECT_FALSE(wacht.Herhaald(Klik, 100));
 }
 
 TEST(Vastgehouden, AKeyThatWasNotLetGoDoesNothingAgain) {
@@ -98,17 +103,17 @@ TEST(Vastgehouden, AKeyThatWasNotLetGoDoesNothingAgain) {
         for (const Stap& s : g.stappen) {
             ++n;
             if (s.los)
-                toetsen.Los(Enter, s.tijd, s.herhaling);
+                toetsen.Los(EnterToets, s.tijd, s.herhaling);
             else
-                EXPECT_EQ(!toetsen.Herhaalt(Enter, s.tijd, s.herhaling), s.telt) << g.wat << ", step " << n;
+                EXPECT_EQ(!toetsen.Herhaalt(EnterToets, s.tijd, s.herhaling), s.telt) << g.wat << ", step " << n;
         }
     }
     // Another key is not held; and once the game lost the keyboard, nothing is.
     Vastgehouden toetsen;
-    EXPECT_FALSE(toetsen.Herhaalt(Enter, 10, false));
-    EXPECT_FALSE(toetsen.Herhaalt(Een, 20, false));
+    EXPECT_FALSE(toetsen.Herhaalt(EnterToets, 10, false));
+    EXPECT_FALSE(toetsen.Herhaalt(EenToets, 20, false));
     toetsen.AllesLos();
-    EXPECT_FALSE(toetsen.Herhaalt(Enter, 30, false));
+    EXPECT_FALSE(toetsen.Herhaalt(EnterToets, 30, false));
 }
 
 TEST(Draaititel, TurnsOneCharacterPerTickAndStartsAfresh) {

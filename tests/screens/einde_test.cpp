@@ -23,7 +23,7 @@
 namespace {
 
 // Red ink on the end screen: the name.
-int NaamInkt(frmEinde* einde) {
+int NaamInkt(Eindscherm* einde) {
     const QImage beeld = einde->grab().toImage();
     return Telling(beeld, beeld.rect(), Kleur(einde::Rood));
 }
@@ -38,7 +38,7 @@ TEST_F(Run, TheEndScreenThanksByNameAsPlainText) {
         TestDiensten dd{KD_PROGRAMMAMAP};
         Programma p(dd.diensten);
         p.Naam = g.naam;
-        frmEinde* einde = p.ToonEinde();
+        Eindscherm* einde = p.ToonEinde();
         einde->resize(1042, 727);
         EXPECT_EQ(einde->naam(), g.getoond);
         const int inkt = NaamInkt(einde);
@@ -57,9 +57,9 @@ TEST_F(Run, TheEndScreenThanksByNameAsPlainText) {
 
 TEST_F(Run, TheCloseIconShowsTheThanksAndTheGameScreenGoes) {
     programma.LaadMuziek();
-    frmKrimboDravel* spel = programma.ToonSpel();
+    Spelscherm* spel = programma.ToonSpel();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(spel));
-    QPointer<frmKrimboDravel> weg(spel);
+    QPointer<Spelscherm> weg(spel);
     bool eindeEerst = false;
     QObject::connect(spel, &QObject::destroyed,
                      [&] { eindeEerst = programma.einde() && programma.einde()->isVisible(); });
@@ -70,11 +70,11 @@ TEST_F(Run, TheCloseIconShowsTheThanksAndTheGameScreenGoes) {
     EXPECT_TRUE(eindeEerst) << "the end screen shows before the game screen goes";
     ASSERT_NE(programma.einde(), nullptr);
     EXPECT_TRUE(programma.einde()->windowState().testFlag(Qt::WindowMaximized));
-    EXPECT_EQ(d.media.Speeltoestand(), MediaSpeler::Speelt) << "the music plays on under the thanks";
+    EXPECT_EQ(d.media.toestand(), Speeltoestand::Speelt) << "the music plays on under the thanks";
 }
 
 TEST_F(Run, AWindowManagerCloseOfTheGameScreenAlsoThanks) {
-    frmKrimboDravel* spel = programma.ToonSpel();
+    Spelscherm* spel = programma.ToonSpel();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(spel));
     EXPECT_TRUE(spel->close());
     ASSERT_NE(programma.einde(), nullptr);
@@ -87,16 +87,16 @@ void WachtDubbelklik() { QTest::qWait(QApplication::doubleClickInterval() + 50);
 TEST(Einde, SaysItIsDoneWhenItsWaitIsOverOrItIsClosed) {
     struct Geval {
         const char* hoe;
-        void (*doe)(frmEinde&);
+        void (*doe)(Eindscherm&);
     };
     for (const Geval& g :
-         {Geval{"wait over", [](frmEinde& e) { e.WachttijdTik(); }}, Geval{"closed from outside", [](frmEinde& e) {
+         {Geval{"wait over", [](Eindscherm& e) { e.WachttijdTik(); }}, Geval{"closed from outside", [](Eindscherm& e) {
                                                                                WachtDubbelklik();
                                                                                e.close();
                                                                            }}}) {
-        frmEinde einde(QStringLiteral("Tijl"), KD_PROGRAMMAMAP);
+        Eindscherm einde(QStringLiteral("Tijl"), KD_PROGRAMMAMAP);
         einde.show();
-        QSignalSpy afgelopen(&einde, &frmEinde::Afgelopen);
+        QSignalSpy afgelopen(&einde, &Eindscherm::Afgelopen);
         EXPECT_EQ(afgelopen.count(), 0) << g.hoe;
         g.doe(einde);
         EXPECT_EQ(afgelopen.count(), 1) << g.hoe;
@@ -111,9 +111,9 @@ TEST(Einde, IgnoresACloseWithinTheDoubleClickIntervalAfterItAppears) {
     };
     for (const Geval& g :
          {Geval{0, false}, Geval{interval - 1, false}, Geval{interval, true}, Geval{interval + 2000, true}}) {
-        frmEinde einde(QStringLiteral("Tijl"), KD_PROGRAMMAMAP);
+        Eindscherm einde(QStringLiteral("Tijl"), KD_PROGRAMMAMAP);
         einde.show();
-        QSignalSpy afgelopen(&einde, &frmEinde::Afgelopen);
+        QSignalSpy afgelopen(&einde, &Eindscherm::Afgelopen);
         EXPECT_EQ(einde.Sluiten(g.ms), g.dicht) << g.ms << " ms";
         EXPECT_EQ(afgelopen.count(), g.dicht ? 1 : 0) << g.ms << " ms";
     }
@@ -121,30 +121,30 @@ TEST(Einde, IgnoresACloseWithinTheDoubleClickIntervalAfterItAppears) {
 
 TEST_F(Run, AltF4TwiceInAHurryStillThanksAndALaterCloseEnds) {
     programma.LaadMuziek();
-    frmKrimboDravel* spel = programma.ToonSpel();
+    Spelscherm* spel = programma.ToonSpel();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(spel));
     EXPECT_TRUE(spel->close()) << "the first Alt+F4 closes the game screen";
-    QPointer<frmEinde> einde = programma.einde();
+    QPointer<Eindscherm> einde = programma.einde();
     ASSERT_NE(einde, nullptr);
     einde->wachttijd->stop();   // only a close may end this run
     EXPECT_FALSE(einde->close()) << "the second, in a hurry, is ignored";
     EXPECT_TRUE(einde->isVisible()) << "the thanks stays";
-    EXPECT_EQ(d.media.Speeltoestand(), MediaSpeler::Speelt) << "the run goes on";
+    EXPECT_EQ(d.media.toestand(), Speeltoestand::Speelt) << "the run goes on";
     // Later, a close ends the run at once, in the program's own event loop.
     QTimer::singleShot(QApplication::doubleClickInterval() + 50, einde, [einde] { einde->close(); });
     QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(99); });
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_TRUE(einde.isNull() || !einde->isVisible());
-    EXPECT_EQ(d.media.Speeltoestand(), MediaSpeler::Gestopt);
+    EXPECT_EQ(d.media.toestand(), Speeltoestand::Gestopt);
 }
 
 TEST_F(Run, TheEndEndsTheProgramWithTheMusicStopped) {
     struct Geval {
         const char* hoe;
-        void (*doe)(frmEinde*);
+        void (*doe)(Eindscherm*);
     };
-    for (const Geval& g : {Geval{"wait over", [](frmEinde* e) { e->WachttijdTik(); }},
-                           Geval{"closed from outside", [](frmEinde* e) {
+    for (const Geval& g : {Geval{"wait over", [](Eindscherm* e) { e->WachttijdTik(); }},
+                           Geval{"closed from outside", [](Eindscherm* e) {
                                      e->wachttijd->stop();   // the close, not the wait, ends it
                                      WachtDubbelklik();
                                      e->close();
@@ -153,13 +153,13 @@ TEST_F(Run, TheEndEndsTheProgramWithTheMusicStopped) {
         Programma p(dd.diensten);
         p.LaadMuziek();   // its load starts the start-up tune
         p.ToonSpel();
-        frmEinde* einde = p.ToonEinde();
-        ASSERT_EQ(dd.media.Speeltoestand(), MediaSpeler::Speelt) << g.hoe;
+        Eindscherm* einde = p.ToonEinde();
+        ASSERT_EQ(dd.media.toestand(), Speeltoestand::Speelt) << g.hoe;
         // The program's own event loop, fresh for each way of ending.
         QTimer::singleShot(0, einde, [einde, &g] { g.doe(einde); });
         QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(99); });
         EXPECT_EQ(QApplication::exec(), 0) << g.hoe << ": the program ends with status 0";
-        EXPECT_EQ(dd.media.Speeltoestand(), MediaSpeler::Gestopt) << g.hoe;
+        EXPECT_EQ(dd.media.toestand(), Speeltoestand::Gestopt) << g.hoe;
         for (QWidget* w : QApplication::topLevelWidgets())
             EXPECT_FALSE(w->isVisible()) << g.hoe << ": " << w->objectName().toStdString();
     }

@@ -11,7 +11,7 @@
 #include <QTest>
 #include <QTextBlock>
 
-#include "screens/frmgebruik.h"
+#include "screens/gebruiksscherm.h"
 #include "tests/gedeeld/testdiensten.h"
 
 namespace {
@@ -33,11 +33,11 @@ TEST(Overeenkomst, TheLinesOfAParagraphFlowOnAndEmptyLinesPartThem) {
 TEST(Overeenkomst, TheShippedAgreementShowsOneBlockPerParagraphAtEverySize) {
     TestDiensten d{KD_PROGRAMMAMAP};
     for (const QSize grootte : {QSize(1024, 768), QSize(3840, 2160)}) {
-        frmGebruik gebruik(d.diensten.programmaMap, d.links);
+        Gebruiksscherm gebruik(d.diensten.programmaMap, d.links);
         gebruik.resize(grootte);
         gebruik.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&gebruik));
-        const QTextDocument* document = gebruik.Text2->document();
+        const QTextDocument* document = gebruik.overeenkomst->document();
         int alineas = 0;
         for (QTextBlock blok = document->begin(); blok.isValid(); blok = blok.next()) {
             if (blok.text().isEmpty()) continue;
@@ -55,22 +55,22 @@ TEST(Overeenkomst, TheShippedAgreementShowsOneBlockPerParagraphAtEverySize) {
 TEST(Overeenkomst, TheResultsButtonStandsBesideTheAgreeButtonAndAnswersKeysAndMouse) {
     TestDiensten d{KD_PROGRAMMAMAP};
     for (const QSize grootte : {QSize(640, 480), QSize(3840, 2160)}) {
-        frmGebruik gebruik(d.diensten.programmaMap, d.links);
+        Gebruiksscherm gebruik(d.diensten.programmaMap, d.links);
         gebruik.resize(grootte);
         gebruik.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&gebruik));
-        QPushButton* knop = gebruik.cmdResultaten;
+        QPushButton* knop = gebruik.knopResultaten;
         EXPECT_EQ(knop->text(), QStringLiteral("&Resultaten"));
-        EXPECT_EQ(knop->geometry().top(), gebruik.cmdSluit->geometry().top());
-        EXPECT_EQ(knop->height(), gebruik.cmdSluit->height());
-        EXPECT_GT(knop->geometry().left(), gebruik.cmdSluit->geometry().right());
-        EXPECT_LE(knop->geometry().right(), gebruik.Text2->geometry().right() + 1);
+        EXPECT_EQ(knop->geometry().top(), gebruik.knopAkkoord->geometry().top());
+        EXPECT_EQ(knop->height(), gebruik.knopAkkoord->height());
+        EXPECT_GT(knop->geometry().left(), gebruik.knopAkkoord->geometry().right());
+        EXPECT_LE(knop->geometry().right(), gebruik.overeenkomst->geometry().right() + 1);
         EXPECT_LE(QFontMetrics(knop->font()).horizontalAdvance(QStringLiteral("Resultaten")), knop->width());
 
-        QSignalSpy gevraagd(&gebruik, &frmGebruik::ResultatenGevraagd);
-        QSignalSpy akkoord(&gebruik, &frmGebruik::Akkoord);
-        gebruik.cmdSluit->setFocus();
-        QTest::keyClick(gebruik.cmdSluit, Qt::Key_Tab);
+        QSignalSpy gevraagd(&gebruik, &Gebruiksscherm::ResultatenGevraagd);
+        QSignalSpy akkoord(&gebruik, &Gebruiksscherm::Akkoord);
+        gebruik.knopAkkoord->setFocus();
+        QTest::keyClick(gebruik.knopAkkoord, Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget(), knop);
         QTest::keyClick(knop, Qt::Key_Return);
         QTest::keyClick(knop, Qt::Key_Space);

@@ -16,7 +16,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "screens/frmhelp.h"
+#include "screens/helpvenster.h"
 #include "screens/helprol.h"
 #include "tests/gedeeld/pixels.h"
 #include "tests/gedeeld/tijdelijke_map.h"
@@ -139,10 +139,10 @@ class HelpVenster : public TijdelijkeMap {
 protected:
     void SchrijfHelp(const std::string& inhoud) { Schrijf("Data/Help.txt", inhoud); }
     // Runs ticks until the pass ends; how many it took.
-    static int TotEinde(frmHelp& venster) {
+    static int TotEinde(Helpvenster& venster) {
         int tikken = 0;
-        while (!venster.cmdEinde->isVisible() && tikken < 100000) {
-            venster.tmrVeld_Timer();
+        while (!venster.knopSluiten->isVisible() && tikken < 100000) {
+            venster.Stap();
             ++tikken;
         }
         return tikken;
@@ -151,36 +151,36 @@ protected:
 
 TEST_F(HelpVenster, SluitenShowsAfterTheFirstPassAndTheWindowGoesBackToItsPlace) {
     SchrijfHelp("Hallo\r\nKRIMBO DRAVEL\r\n");
-    frmHelp venster(map);
+    Helpvenster venster(map);
     venster.show();
     EXPECT_EQ(venster.windowTitle(), QStringLiteral("   UITLEG  BIJ  KRIMBO  DRAVEL"));
     EXPECT_EQ(venster.size(), QSize(561, 328));
     EXPECT_EQ(venster.pos(), QPoint(200, 160));
-    EXPECT_EQ(venster.tmrVeld->interval(), 100);
-    EXPECT_TRUE(venster.tmrVeld->isActive());
-    EXPECT_FALSE(venster.cmdEinde->isVisible());
+    EXPECT_EQ(venster.stapklok->interval(), 100);
+    EXPECT_TRUE(venster.stapklok->isActive());
+    EXPECT_FALSE(venster.knopSluiten->isVisible());
     venster.move(20, 30);
     // From 281 + 18 * 2 down to -26 is 343 ticks; the last one ends the pass.
     EXPECT_EQ(TotEinde(venster), 281 + 36 + 26 + 1);
-    EXPECT_TRUE(venster.cmdEinde->isVisible());
+    EXPECT_TRUE(venster.knopSluiten->isVisible());
     EXPECT_EQ(venster.pos(), QPoint(200, 160));
     EXPECT_EQ(venster.Rol().Verschuiving, 280) << "the next pass has begun";
-    venster.tmrVeld_Timer();
-    EXPECT_TRUE(venster.cmdEinde->isVisible()) << "and stays";
-    QTest::mouseClick(venster.cmdEinde, Qt::LeftButton);
+    venster.Stap();
+    EXPECT_TRUE(venster.knopSluiten->isVisible()) << "and stays";
+    QTest::mouseClick(venster.knopSluiten, Qt::LeftButton);
     EXPECT_FALSE(venster.isVisible());
-    EXPECT_FALSE(venster.tmrVeld->isActive());
+    EXPECT_FALSE(venster.stapklok->isActive());
 }
 
 TEST_F(HelpVenster, EnterClosesTheWindowOnceSluitenShows) {
     SchrijfHelp("Hallo\r\n");
-    frmHelp venster(map);
+    Helpvenster venster(map);
     venster.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&venster));
     QTest::keyClick(&venster, Qt::Key_Return);
     EXPECT_TRUE(venster.isVisible()) << "not before Sluiten shows";
     TotEinde(venster);
-    ASSERT_EQ(QApplication::focusWidget(), venster.cmdEinde) << "Sluiten takes the focus as it appears";
+    ASSERT_EQ(QApplication::focusWidget(), venster.knopSluiten) << "Sluiten takes the focus as it appears";
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_FALSE(venster.isVisible());
 }
@@ -190,38 +190,38 @@ TEST_F(HelpVenster, TheWindowManagersCloseAndEscapeLetTheChildOutAtAnyTime) {
     struct Geval {
         const char* hoe;
         bool naEersteRonde;
-        bool (*doe)(frmHelp&);
+        bool (*doe)(Helpvenster&);
     };
-    const auto escape = [](frmHelp& v) {
+    const auto escape = [](Helpvenster& v) {
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &v, Qt::Key_Escape);
         return true;
     };
-    for (const Geval& g : {Geval{"window manager, first pass", false, [](frmHelp& v) { return v.close(); }},
+    for (const Geval& g : {Geval{"window manager, first pass", false, [](Helpvenster& v) { return v.close(); }},
                            Geval{"Escape, first pass", false, escape}, Geval{"Escape on Sluiten", true, escape}}) {
-        frmHelp venster(map);
+        Helpvenster venster(map);
         venster.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&venster)) << g.hoe;
-        for (int i = 0; i < 10; ++i) venster.tmrVeld_Timer();
+        for (int i = 0; i < 10; ++i) venster.Stap();
         if (g.naEersteRonde) TotEinde(venster);
-        EXPECT_EQ(venster.cmdEinde->isVisible(), g.naEersteRonde) << g.hoe;
+        EXPECT_EQ(venster.knopSluiten->isVisible(), g.naEersteRonde) << g.hoe;
         EXPECT_TRUE(g.doe(venster)) << g.hoe << ": the close is not refused";
         EXPECT_FALSE(venster.isVisible()) << g.hoe;
-        EXPECT_FALSE(venster.tmrVeld->isActive()) << g.hoe << ": the scrolling stops with it";
+        EXPECT_FALSE(venster.stapklok->isActive()) << g.hoe << ": the scrolling stops with it";
     }
 }
 
 TEST_F(HelpVenster, ItStandsOnTheScreenWithSluitenWhole) {
     // At the offscreen screen's own size (1024 x 768 unless a test runs on a smaller one).
     SchrijfHelp("Hallo\r\n");
-    frmHelp venster(map);
+    Helpvenster venster(map);
     venster.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&venster));
     const QRect scherm = venster.screen()->availableGeometry();
     EXPECT_TRUE(scherm.contains(venster.frameGeometry())) << "window within the free area";
-    const QRect knop(venster.cmdEinde->mapToGlobal(QPoint(0, 0)), venster.cmdEinde->size());
+    const QRect knop(venster.knopSluiten->mapToGlobal(QPoint(0, 0)), venster.knopSluiten->size());
     EXPECT_TRUE(scherm.contains(knop)) << "Sluiten within it";
-    EXPECT_TRUE(venster.rect().contains(venster.cmdEinde->geometry()));
-    EXPECT_EQ(venster.cmdEinde->size(), QSize(81, 33)) << "Sluiten keeps its size";
+    EXPECT_TRUE(venster.rect().contains(venster.knopSluiten->geometry()));
+    EXPECT_EQ(venster.knopSluiten->size(), QSize(81, 33)) << "Sluiten keeps its size";
     if (scherm.width() >= 1024 && scherm.height() >= 768) {
         EXPECT_EQ(venster.pos(), QPoint(200, 160)) << "where there is room, at its own place";
         EXPECT_EQ(venster.size(), QSize(561, 328));
@@ -232,18 +232,18 @@ TEST_F(HelpVenster, WithoutTextSluitenShowsAtOnce) {
     for (const char* inhoud : {static_cast<const char*>(nullptr), ""}) {
         if (inhoud) SchrijfHelp(inhoud);
         testing::internal::CaptureStderr();
-        frmHelp venster(map);
+        Helpvenster venster(map);
         const std::string fouten = testing::internal::GetCapturedStderr();
         venster.show();
-        EXPECT_TRUE(venster.cmdEinde->isVisible()) << (inhoud ? "empty" : "missing");
+        EXPECT_TRUE(venster.knopSluiten->isVisible()) << (inhoud ? "empty" : "missing");
         EXPECT_EQ(fouten.empty(), inhoud != nullptr) << fouten;
     }
 }
 
 TEST_F(HelpVenster, TwoWindowsScrollOnTheirOwnAndAChangedFileShowsAtTheNextPass) {
     SchrijfHelp("een\r\n");
-    frmHelp eerste(map), tweede(map);
-    for (int i = 0; i < 10; ++i) eerste.tmrVeld_Timer();
+    Helpvenster eerste(map), tweede(map);
+    for (int i = 0; i < 10; ++i) eerste.Stap();
     EXPECT_EQ(eerste.Rol().Verschuiving, 271);
     EXPECT_EQ(tweede.Rol().Verschuiving, 281);
     SchrijfHelp("twee\r\ndrie\r\n");
@@ -256,17 +256,17 @@ TEST_F(HelpVenster, DutchLettersReadFromWindowsOrUtf8) {
     for (const char* inhoud :
          {"\xE9\xE9n idee\xEBn ge\xEFnteresseerd\r\n", "\xC3\xA9\xC3\xA9n idee\xC3\xABn ge\xC3\xAFnteresseerd\r\n"}) {
         SchrijfHelp(inhoud);
-        frmHelp venster(map);
+        Helpvenster venster(map);
         EXPECT_EQ(venster.Rol().Regels(), QStringList{QStringLiteral("één ideeën geïnteresseerd")});
     }
 }
 
 TEST_F(HelpVenster, ALineRisesInWhiteAndAWideOneIsCutOnBothSides) {
     SchrijfHelp(std::string(200, 'W') + "\r\n");
-    frmHelp venster(map);
+    Helpvenster venster(map);
     venster.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&venster));
-    for (int i = 0; i < 60; ++i) venster.tmrVeld_Timer();   // the line's top is at 281 + 18 - 59 = 240
+    for (int i = 0; i < 60; ++i) venster.Stap();   // the line's top is at 281 + 18 - 59 = 240
     const QImage beeld = venster.grab().toImage();
     const QRect links(0, 240, 20, 19), rechts(541, 240, 20, 19), midden(270, 240, 20, 19);
     for (const QRect& r : {links, rechts, midden}) EXPECT_GT(Telling(beeld, r, Qt::white), 20) << r.x();

@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <QTest>
 
-#include "screens/frmhelp.h"
+#include "screens/helpvenster.h"
 #include "tests/gedeeld/tijdelijke_map.h"
 
 namespace {
@@ -15,7 +15,7 @@ class HelpOpVga : public TijdelijkeMap {};
 
 TEST_F(HelpOpVga, TheWindowAndSluitenAreWhollyOnTheScreen) {
     Schrijf("Data/Help.txt", "Hallo\r\n");
-    frmHelp venster(map);
+    Helpvenster venster(map);
     venster.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&venster));
     const QRect scherm = venster.screen()->availableGeometry();
@@ -24,10 +24,10 @@ TEST_F(HelpOpVga, TheWindowAndSluitenAreWhollyOnTheScreen) {
     EXPECT_TRUE(scherm.contains(buiten)) << "frame within the screen";
     EXPECT_EQ(buiten.bottomRight(), scherm.bottomRight()) << "moved just far enough";
     EXPECT_EQ(venster.size(), QSize(561, 328)) << "there is room for its own size";
-    for (int tik = 0; !venster.cmdEinde->isVisible() && tik < 1000; ++tik) venster.tmrVeld_Timer();
-    ASSERT_TRUE(venster.cmdEinde->isVisible());
+    for (int tik = 0; !venster.knopSluiten->isVisible() && tik < 1000; ++tik) venster.Stap();
+    ASSERT_TRUE(venster.knopSluiten->isVisible());
     EXPECT_TRUE(scherm.contains(venster.frameGeometry())) << "also after the pass, back at its place";
-    const QRect knop(venster.cmdEinde->mapToGlobal(QPoint(0, 0)), venster.cmdEinde->size());
+    const QRect knop(venster.knopSluiten->mapToGlobal(QPoint(0, 0)), venster.knopSluiten->size());
     EXPECT_TRUE(scherm.contains(knop)) << "Sluiten whole on the screen";
 }
 

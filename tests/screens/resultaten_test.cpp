@@ -15,7 +15,7 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "screens/frmresultaten.h"
+#include "screens/resultatenscherm.h"
 #include "screens/programma.h"
 #include "screens/scorekaart.h"
 #include "tests/gedeeld/testdiensten.h"
@@ -42,38 +42,38 @@ protected:
         ASSERT_TRUE(boek.Schrijf(Voorbeeld(Lang, 1, 102)));
     }
     void TearDown() override { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-    int Rij(const frmResultaten& scherm, const QString& naam) {
-        for (int i = 0; i < scherm.lstKinderen->count(); ++i)
-            if (scherm.lstKinderen->item(i)->text() == naam) return i;
+    int Rij(const Resultatenscherm& scherm, const QString& naam) {
+        for (int i = 0; i < scherm.lijstKinderen->count(); ++i)
+            if (scherm.lijstKinderen->item(i)->text() == naam) return i;
         return -1;
     }
     fs::path bestand = map / "uitslagen.sqlite";
 };
 
 TEST_F(ResultatenTest, EachChildsNumbersChartAndConfusedCountsShowWithNamesAsTyped) {
-    frmResultaten scherm(bestand, std::nullopt, Moment());
+    Resultatenscherm scherm(bestand, std::nullopt, Moment());
     scherm.resize(1280, 800);
     scherm.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&scherm));
-    ASSERT_EQ(scherm.lstKinderen->count(), 4);
-    EXPECT_EQ(scherm.lstKinderen->item(0)->text(), Markup) << "markup is text";
-    EXPECT_EQ(scherm.lstKinderen->item(1)->text(), QStringLiteral("Ada"));
-    EXPECT_EQ(scherm.lstKinderen->item(2)->text(), QStringLiteral("Bram"));
-    EXPECT_EQ(scherm.lstKinderen->item(3)->text(), Lang) << "a long name stays whole";
+    ASSERT_EQ(scherm.lijstKinderen->count(), 4);
+    EXPECT_EQ(scherm.lijstKinderen->item(0)->text(), Markup) << "markup is text";
+    EXPECT_EQ(scherm.lijstKinderen->item(1)->text(), QStringLiteral("Ada"));
+    EXPECT_EQ(scherm.lijstKinderen->item(2)->text(), QStringLiteral("Bram"));
+    EXPECT_EQ(scherm.lijstKinderen->item(3)->text(), Lang) << "a long name stays whole";
 
-    scherm.lstKinderen->setCurrentRow(Rij(scherm, Markup));
-    EXPECT_EQ(scherm.lblNaam->text(), Markup);
-    EXPECT_EQ(scherm.lblNaam->textFormat(), Qt::PlainText);
+    scherm.lijstKinderen->setCurrentRow(Rij(scherm, Markup));
+    EXPECT_EQ(scherm.naamKind->text(), Markup);
+    EXPECT_EQ(scherm.naamKind->textFormat(), Qt::PlainText);
 
-    scherm.lstKinderen->setCurrentRow(Rij(scherm, QStringLiteral("Bram")));
-    EXPECT_EQ(scherm.lblNaam->text(), QStringLiteral("Bram"));
-    const QString cijfers = scherm.lblCijfers->text();
+    scherm.lijstKinderen->setCurrentRow(Rij(scherm, QStringLiteral("Bram")));
+    EXPECT_EQ(scherm.naamKind->text(), QStringLiteral("Bram"));
+    const QString cijfers = scherm.cijferRegel->text();
     EXPECT_TRUE(cijfers.contains(QStringLiteral("Rondes: 25"))) << cijfers.toStdString();
     EXPECT_TRUE(cijfers.contains(QStringLiteral("Gemiddelde score: 4,8 van 10"))) << cijfers.toStdString();
     EXPECT_TRUE(cijfers.contains(QStringLiteral("16 december 2026"))) << cijfers.toStdString();
 
     // The last twenty of Bram's rounds: rounds 5..24, so 10, 0, 2, 4, ... and the bars follow.
-    const Scorekaart& kaart = *scherm.picKaart;
+    const Scorekaart& kaart = *scherm.kaart;
     ASSERT_EQ(kaart.scores().size(), 20u);
     EXPECT_EQ(kaart.scores().front(), 10);
     EXPECT_EQ(kaart.scores().back(), 0);
@@ -102,26 +102,26 @@ TEST_F(ResultatenTest, EachChildsNumbersChartAndConfusedCountsShowWithNamesAsTyp
     EXPECT_GT(inkt(beeld, kaart.Getal(0)), inkt(beeld, kaart.Getal(1))) << "10 is written";
 
     // Count 1 stood in every round and went wrong in the five with none right.
-    EXPECT_EQ(scherm.tblAantallen->item(0, 0)->text(), QStringLiteral("25"));
-    EXPECT_EQ(scherm.tblAantallen->item(1, 0)->text(), QStringLiteral("5"));
-    EXPECT_EQ(scherm.tblAantallen->item(0, 5)->text(), QStringLiteral("0")) << "no picture of six things";
+    EXPECT_EQ(scherm.tabelAantallen->item(0, 0)->text(), QStringLiteral("25"));
+    EXPECT_EQ(scherm.tabelAantallen->item(1, 0)->text(), QStringLiteral("5"));
+    EXPECT_EQ(scherm.tabelAantallen->item(0, 5)->text(), QStringLiteral("0")) << "no picture of six things";
 
-    scherm.lstKinderen->setCurrentRow(Rij(scherm, QStringLiteral("Ada")));
+    scherm.lijstKinderen->setCurrentRow(Rij(scherm, QStringLiteral("Ada")));
     const QImage eenRonde = const_cast<Scorekaart&>(kaart).grab().toImage();
     EXPECT_GT(inkt(eenRonde, kaart.Getal(0)), 0);
     EXPECT_EQ(inkt(eenRonde, kaart.Getal(1)), 0) << "no number where no round is";
     QStringList fout;
-    for (int k = 0; k < 10; ++k) fout << scherm.tblAantallen->item(1, k)->text();
+    for (int k = 0; k < 10; ++k) fout << scherm.tabelAantallen->item(1, k)->text();
     EXPECT_EQ(fout.join(QLatin1Char(' ')), QStringLiteral("0 0 1 1 0 0 0 0 0 0"))
         << "a picture left standing is no confusion";
 }
 
 TEST_F(ResultatenTest, TheCsvHoldsEveryDropAndAPlaceThatCannotBeWrittenIsSaid) {
-    frmResultaten scherm(bestand, std::nullopt, Moment());
+    Resultatenscherm scherm(bestand, std::nullopt, Moment());
     const fs::path csv = map / "uit" / "resultaten.csv";
     fs::create_directories(csv.parent_path());
     scherm.kiesCsvBestand = [&csv] { return QFile::decodeName(csv.c_str()); };
-    QTest::mouseClick(scherm.cmdExporteer, Qt::LeftButton);
+    QTest::mouseClick(scherm.knopBewaarCsv, Qt::LeftButton);
     QFile uit(QFile::decodeName(csv.c_str()));
     ASSERT_TRUE(uit.open(QIODevice::ReadOnly));
     const QString tekst = QString::fromUtf8(uit.readAll());
@@ -139,20 +139,20 @@ TEST_F(ResultatenTest, TheCsvHoldsEveryDropAndAPlaceThatCannotBeWrittenIsSaid) {
 }
 
 TEST_F(ResultatenTest, DeletingAsksFirstAndRemovesOnlyThatChild) {
-    frmResultaten scherm(bestand, std::nullopt, Moment());
+    Resultatenscherm scherm(bestand, std::nullopt, Moment());
     QStringList gevraagd;
     bool ja = false;
     scherm.bevestigVerwijderen = [&](const QString& naam) {
         gevraagd << naam;
         return ja;
     };
-    scherm.lstKinderen->setCurrentRow(Rij(scherm, QStringLiteral("Ada")));
-    QTest::mouseClick(scherm.cmdVerwijder, Qt::LeftButton);
+    scherm.lijstKinderen->setCurrentRow(Rij(scherm, QStringLiteral("Ada")));
+    QTest::mouseClick(scherm.knopVerwijder, Qt::LeftButton);
     EXPECT_EQ(gevraagd, QStringList{QStringLiteral("Ada")});
-    EXPECT_EQ(scherm.lstKinderen->count(), 4) << "no, is no";
+    EXPECT_EQ(scherm.lijstKinderen->count(), 4) << "no, is no";
     ja = true;
-    QTest::mouseClick(scherm.cmdVerwijder, Qt::LeftButton);
-    EXPECT_EQ(scherm.lstKinderen->count(), 3);
+    QTest::mouseClick(scherm.knopVerwijder, Qt::LeftButton);
+    EXPECT_EQ(scherm.lijstKinderen->count(), 3);
     EXPECT_EQ(Rij(scherm, QStringLiteral("Ada")), -1);
     Uitslagenboek boek(bestand, Moment(), false);
     EXPECT_TRUE(boek.Rondes(QStringLiteral("Ada")).empty());
@@ -171,27 +171,27 @@ TEST_F(ResultatenTest, TheAdultReadsWhetherRoundsAreKeptAndWhereOlderOnesWent) {
         {{true, {}, opzij}, {QStringLiteral("oudere resultaten zijn opzij gezet in ") + opzij}},
     };
     for (const auto& geval : gevallen) {
-        frmResultaten scherm(bestand, geval.toestand, Moment());
+        Resultatenscherm scherm(bestand, geval.toestand, Moment());
         for (const QString& stuk : geval.zegt)
             EXPECT_TRUE(scherm.toestandTekst().contains(stuk)) << scherm.toestandTekst().toStdString();
-        EXPECT_EQ(scherm.lstKinderen->count(), 4) << "the rounds that are there still show";
+        EXPECT_EQ(scherm.lijstKinderen->count(), 4) << "the rounds that are there still show";
     }
 }
 
 TEST_F(ResultatenTest, TheKeyboardReachesEverythingAndEscapeLeadsBack) {
-    frmResultaten scherm(bestand, std::nullopt, Moment());
+    Resultatenscherm scherm(bestand, std::nullopt, Moment());
     scherm.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&scherm));
-    EXPECT_EQ(QApplication::focusWidget(), scherm.lstKinderen);
-    QTest::keyClick(scherm.lstKinderen, Qt::Key_Down);
-    EXPECT_EQ(scherm.lblNaam->text(), QStringLiteral("Ada"));
+    EXPECT_EQ(QApplication::focusWidget(), scherm.lijstKinderen);
+    QTest::keyClick(scherm.lijstKinderen, Qt::Key_Down);
+    EXPECT_EQ(scherm.naamKind->text(), QStringLiteral("Ada"));
     std::vector<QWidget*> bereikt;
     for (int i = 0; i < 4; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         bereikt.push_back(QApplication::focusWidget());
     }
     EXPECT_EQ(bereikt,
-              (std::vector<QWidget*>{scherm.tblAantallen, scherm.cmdExporteer, scherm.cmdVerwijder, scherm.cmdTerug}));
+              (std::vector<QWidget*>{scherm.tabelAantallen, scherm.knopBewaarCsv, scherm.knopVerwijder, scherm.knopTerug}));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(scherm.isVisible());
 }
@@ -199,12 +199,12 @@ TEST_F(ResultatenTest, TheKeyboardReachesEverythingAndEscapeLeadsBack) {
 TEST_F(ResultatenTest, EverythingStaysOnTheScreenAndGrowsWithIt) {
     int naamLetter = 0;
     for (const QSize grootte : {QSize(640, 480), QSize(1920, 1080), QSize(3840, 2160)}) {
-        frmResultaten scherm(bestand, std::nullopt, Moment());
+        Resultatenscherm scherm(bestand, std::nullopt, Moment());
         scherm.resize(grootte);
         scherm.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&scherm));
-        const QList<QWidget*> delen{scherm.lstKinderen,  scherm.lblNaam,      scherm.lblCijfers,   scherm.picKaart,
-                                    scherm.tblAantallen, scherm.cmdExporteer, scherm.cmdVerwijder, scherm.cmdTerug};
+        const QList<QWidget*> delen{scherm.lijstKinderen,  scherm.naamKind,      scherm.cijferRegel,   scherm.kaart,
+                                    scherm.tabelAantallen, scherm.knopBewaarCsv, scherm.knopVerwijder, scherm.knopTerug};
         for (QWidget* deel : delen) {
             EXPECT_TRUE(scherm.rect().contains(deel->geometry())) << deel->objectName().toStdString();
             for (QWidget* ander : delen) {
@@ -213,17 +213,17 @@ TEST_F(ResultatenTest, EverythingStaysOnTheScreenAndGrowsWithIt) {
                     << deel->objectName().toStdString() << " and " << ander->objectName().toStdString();
             }
         }
-        for (QPushButton* knop : {scherm.cmdExporteer, scherm.cmdVerwijder, scherm.cmdTerug})
+        for (QPushButton* knop : {scherm.knopBewaarCsv, scherm.knopVerwijder, scherm.knopTerug})
             EXPECT_LE(QFontMetrics(knop->font()).horizontalAdvance(knop->text().remove(QLatin1Char('&'))),
                       knop->width())
                 << knop->text().toStdString() << " at " << grootte.width();
         // Twenty numbers under the bars stand side by side, each "10" within its place.
-        const Scorekaart& kaart = *scherm.picKaart;
+        const Scorekaart& kaart = *scherm.kaart;
         EXPECT_LE(QFontMetricsF(kaart.GetalLetter()).horizontalAdvance(QStringLiteral("10")), kaart.Getal(0).width())
             << "at " << grootte.width();
         EXPECT_LE(QFontMetricsF(kaart.GetalLetter()).height(), kaart.Getal(0).height()) << "at " << grootte.width();
-        EXPECT_GT(scherm.lblNaam->font().pixelSize(), naamLetter);
-        naamLetter = scherm.lblNaam->font().pixelSize();
+        EXPECT_GT(scherm.naamKind->font().pixelSize(), naamLetter);
+        naamLetter = scherm.naamKind->font().pixelSize();
     }
 }
 
@@ -235,14 +235,14 @@ TEST_F(ResultatenTest, ARoundCheckedInTheGameIsInTheResultsTheAgreementOpens) {
     Programma programma(d.diensten);
     programma.BewaarUitslagenIn(&schrijver);
     programma.Naam = QStringLiteral("Zoë");
-    frmKrimboDravel* spel = programma.ToonSpel();
+    Spelscherm* spel = programma.ToonSpel();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(spel));
     QTest::mouseClick(spel->knopJuist, Qt::LeftButton);
     const int score = spel->ronde().score();
-    frmGebruik* gebruik = programma.ToonGebruik();
+    Gebruiksscherm* gebruik = programma.ToonGebruik();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(gebruik));
-    QTest::mouseClick(gebruik->cmdResultaten, Qt::LeftButton);
-    frmResultaten* scherm = programma.resultaten();
+    QTest::mouseClick(gebruik->knopResultaten, Qt::LeftButton);
+    Resultatenscherm* scherm = programma.resultaten();
     ASSERT_NE(scherm, nullptr);
     ASSERT_EQ(scherm->kinderen().size(), 1u);
     EXPECT_EQ(scherm->kinderen()[0].naam, QStringLiteral("Zoë"));

@@ -33,7 +33,7 @@
 namespace {
 
 TEST_F(Run, TheIntroIsACardInTheMiddleOfTheScreen) {
-    frmIntro* intro = programma.ToonIntro();
+    Introscherm* intro = programma.ToonIntro();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(intro));
     EXPECT_EQ(intro->size(), QSize(446, 343));   // 6690 x 5145 twips
     EXPECT_TRUE(intro->windowFlags().testFlag(Qt::FramelessWindowHint));
@@ -48,11 +48,11 @@ TEST_F(Run, TheIntroIsACardInTheMiddleOfTheScreen) {
 }
 
 TEST_F(Run, TheSequenceStartsTheMusicDealsTheRoundAndAsksTheName) {
-    frmIntro* intro = programma.ToonIntro();
+    Introscherm* intro = programma.ToonIntro();
     bool speeltBijVraag = false, gedeeldBijVraag = false;
     d.naam.antwoord = QStringLiteral("Tijl");
     d.naam.tijdensVraag = [&] {
-        speeltBijVraag = d.media.Speeltoestand() == MediaSpeler::Speelt;
+        speeltBijVraag = d.media.toestand() == Speeltoestand::Speelt;
         gedeeldBijVraag =
             programma.spel() && programma.spel()->isVisible() && programma.spel()->ronde().voorwerp(0).aantal > 0;
     };
@@ -105,7 +105,7 @@ TEST_F(Run, TheNameIsKeptExactlyOrIsVriendje) {
 }
 
 TEST_F(Run, TicksWhileThePromptIsOpenDoNotAskAgain) {
-    frmIntro* intro = programma.ToonIntro();
+    Introscherm* intro = programma.ToonIntro();
     // The prompt stays open longer than the intro's interval, with events flowing.
     d.naam.tijdensVraag = [] { QTest::qWait(3300); };
     intro->WachttijdTik();
@@ -114,11 +114,11 @@ TEST_F(Run, TicksWhileThePromptIsOpenDoNotAskAgain) {
 }
 
 TEST(Intro, SaysOnceThatItsWaitIsOver) {
-    frmIntro intro;
-    QSignalSpy om(&intro, &frmIntro::WachttijdOm);
+    Introscherm intro;
+    QSignalSpy om(&intro, &Introscherm::WachttijdOm);
     int binnenIn = 0;
     // A tick let through while the listener is still busy, and two more after it.
-    QObject::connect(&intro, &frmIntro::WachttijdOm, [&] {
+    QObject::connect(&intro, &Introscherm::WachttijdOm, [&] {
         if (binnenIn++ == 0) intro.WachttijdTik();
     });
     for (int tik = 0; tik < 3; ++tik) intro.WachttijdTik();
@@ -128,8 +128,8 @@ TEST(Intro, SaysOnceThatItsWaitIsOver) {
 }
 
 TEST_F(Run, TicksDuringAndAfterTheStartStartTheGameOnce) {
-    frmIntro* intro = programma.ToonIntro();
-    QPointer<frmKrimboDravel> eerste;
+    Introscherm* intro = programma.ToonIntro();
+    QPointer<Spelscherm> eerste;
     d.naam.tijdensVraag = [&] {
         eerste = programma.spel();
         intro->WachttijdTik();   // a tick the modal prompt lets through
@@ -142,12 +142,12 @@ TEST_F(Run, TicksDuringAndAfterTheStartStartTheGameOnce) {
     EXPECT_EQ(programma.spel(), eerste.data()) << "one game screen";
     int spellen = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<frmKrimboDravel*>(w) && w->isVisible()) ++spellen;
+        if (qobject_cast<Spelscherm*>(w) && w->isVisible()) ++spellen;
     EXPECT_EQ(spellen, 1);
 }
 
 TEST_F(Run, TheIntroStaysUnderTheNamePromptAndGoesAfterIt) {
-    frmIntro* intro = programma.ToonIntro();
+    Introscherm* intro = programma.ToonIntro();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(intro));
     bool gesloten = true, zichtbaar = false;
     d.naam.tijdensVraag = [&] {
@@ -162,7 +162,7 @@ TEST_F(Run, TheIntroStaysUnderTheNamePromptAndGoesAfterIt) {
 }
 
 TEST_F(Run, ClosingTheIntroEarlyEndsTheProgram) {
-    frmIntro* intro = programma.ToonIntro();
+    Introscherm* intro = programma.ToonIntro();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(intro));
     // The program's own event loop ends when the intro is closed (Alt+F4) before its timer.
     QTimer::singleShot(0, intro, &QWidget::close);
@@ -175,16 +175,16 @@ TEST_F(Run, ClosingTheIntroEarlyEndsTheProgram) {
 }
 
 TEST_F(Run, EveryClickOnTheHelpIconOpensOneMoreHelpWindow) {
-    frmKrimboDravel* spel = programma.ToonSpel();
+    Spelscherm* spel = programma.ToonSpel();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(spel));
     Pictogram* help = spel->gereedschap->iconen[3];
     QTest::mouseClick(help, Qt::LeftButton, {}, help->rect().center());
     QTest::mouseClick(help, Qt::LeftButton, {}, help->rect().center());
     ASSERT_EQ(programma.helpVensters().size(), 2);
     EXPECT_TRUE(spel->isVisible()) << "the game screen stays beside them";
-    frmHelp* eerste = programma.helpVensters().front();
-    eerste->cmdEinde->show();   // as after its first pass
-    QTest::mouseClick(eerste->cmdEinde, Qt::LeftButton);
+    Helpvenster* eerste = programma.helpVensters().front();
+    eerste->knopSluiten->show();   // as after its first pass
+    QTest::mouseClick(eerste->knopSluiten, Qt::LeftButton);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(programma.helpVensters().size(), 1) << "closing one leaves the other";
 }
@@ -196,7 +196,7 @@ struct Stand {
     bool paneel;
     bool operator==(const Stand&) const = default;
 };
-Stand StandVan(frmKrimboDravel* spel) {
+Stand StandVan(Spelscherm* spel) {
     Stand s;
     const Ronde& ronde = spel->ronde();
     for (int i = 0; i < AantalVoorwerpen; ++i)
@@ -210,7 +210,7 @@ Stand StandVan(frmKrimboDravel* spel) {
 }
 
 TEST_F(Run, TheAgreementGivesBackTheSameGameScreenAsItWas) {
-    frmKrimboDravel* spel = programma.ToonSpel();
+    Spelscherm* spel = programma.ToonSpel();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(spel));
     const Viewport& vp = spel->viewport();
     QTest::mousePress(spel, Qt::LeftButton, {}, vp.NaarPixels(indeling::Voorwerpen[2]).center().toPoint());
@@ -220,12 +220,12 @@ TEST_F(Run, TheAgreementGivesBackTheSameGameScreenAsItWas) {
     ASSERT_EQ(spel->ronde().zak(2).gevallen, 1);
     spel->gereedschap->iconen[Gereedschap::Keuze]->click();
     spel->gereedschap->paneel->Kies(4);
-    frmHelp* help = programma.ToonHelp();
+    Helpvenster* help = programma.ToonHelp();
     const Stand voor = StandVan(spel);
     for (int keer = 0; keer < 3; ++keer) {
         Pictogram* info = spel->gereedschap->iconen[0];
         QTest::mouseClick(info, Qt::LeftButton, {}, info->rect().center());
-        frmGebruik* gebruik = programma.gebruik();
+        Gebruiksscherm* gebruik = programma.gebruik();
         ASSERT_NE(gebruik, nullptr);
         EXPECT_TRUE(gebruik->isVisible());
         EXPECT_TRUE(gebruik->windowState().testFlag(Qt::WindowMaximized));
@@ -234,7 +234,7 @@ TEST_F(Run, TheAgreementGivesBackTheSameGameScreenAsItWas) {
         if (keer == 1)
             EXPECT_TRUE(gebruik->close()) << "a window-manager close agrees too";
         else
-            QTest::mouseClick(gebruik->cmdSluit, Qt::LeftButton);
+            QTest::mouseClick(gebruik->knopAkkoord, Qt::LeftButton);
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(programma.gebruik(), nullptr);
         ASSERT_EQ(programma.spel(), spel) << "the same game screen";
@@ -248,50 +248,50 @@ TEST_F(Run, TheAgreementGivesBackTheSameGameScreenAsItWas) {
 
 TEST_F(Run, TheAgreementTextCanBeReadAndSelectedButNotChanged) {
     programma.ToonSpel();
-    frmGebruik* gebruik = programma.ToonGebruik();
+    Gebruiksscherm* gebruik = programma.ToonGebruik();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(gebruik));
-    const QString tekst = gebruik->Text2->toPlainText();
+    const QString tekst = gebruik->overeenkomst->toPlainText();
     EXPECT_TRUE(tekst.startsWith(QStringLiteral("GEBRUIKSOVEREENKOMST")));
-    gebruik->Text2->setFocus();
-    QTest::keyClicks(gebruik->Text2, QStringLiteral("weg ermee"));
-    QTest::keyClick(gebruik->Text2, Qt::Key_Delete);
-    QTest::keyClick(gebruik->Text2, Qt::Key_Backspace);
-    EXPECT_EQ(gebruik->Text2->toPlainText(), tekst);
-    gebruik->Text2->selectAll();
-    EXPECT_EQ(gebruik->Text2->textCursor().selectedText().size(), tekst.size());
+    gebruik->overeenkomst->setFocus();
+    QTest::keyClicks(gebruik->overeenkomst, QStringLiteral("weg ermee"));
+    QTest::keyClick(gebruik->overeenkomst, Qt::Key_Delete);
+    QTest::keyClick(gebruik->overeenkomst, Qt::Key_Backspace);
+    EXPECT_EQ(gebruik->overeenkomst->toPlainText(), tekst);
+    gebruik->overeenkomst->selectAll();
+    EXPECT_EQ(gebruik->overeenkomst->textCursor().selectedText().size(), tekst.size());
     EXPECT_EQ(gebruik->windowTitle(), QStringLiteral("   QUORIX - Uw partner in educatieve software"));
-    EXPECT_EQ(gebruik->cmdSluit->text(), QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"));
+    EXPECT_EQ(gebruik->knopAkkoord->text(), QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"));
 }
 
 TEST_F(Run, TheAgreementScrollsAndAgreesWithTheKeyboard) {
     programma.ToonSpel();
-    frmGebruik* gebruik = programma.ToonGebruik();
+    Gebruiksscherm* gebruik = programma.ToonGebruik();
     ASSERT_TRUE(QTest::qWaitForWindowActive(gebruik));
-    QSignalSpy akkoord(gebruik, &frmGebruik::Akkoord);
-    ASSERT_EQ(QApplication::focusWidget(), gebruik->Text2) << "the text first, to read";
-    QTest::keyClick(gebruik->Text2, Qt::Key_PageDown);
-    QTest::keyClick(gebruik->Text2, Qt::Key_Down);
-    EXPECT_GT(gebruik->Text2->verticalScrollBar()->value(), 0) << "the keys scroll the text";
-    QTest::keyClick(gebruik->Text2, Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), gebruik->cmdSluit);
-    QTest::keyClick(gebruik->cmdSluit, Qt::Key_Return);
+    QSignalSpy akkoord(gebruik, &Gebruiksscherm::Akkoord);
+    ASSERT_EQ(QApplication::focusWidget(), gebruik->overeenkomst) << "the text first, to read";
+    QTest::keyClick(gebruik->overeenkomst, Qt::Key_PageDown);
+    QTest::keyClick(gebruik->overeenkomst, Qt::Key_Down);
+    EXPECT_GT(gebruik->overeenkomst->verticalScrollBar()->value(), 0) << "the keys scroll the text";
+    QTest::keyClick(gebruik->overeenkomst, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), gebruik->knopAkkoord);
+    QTest::keyClick(gebruik->knopAkkoord, Qt::Key_Return);
     EXPECT_EQ(akkoord.count(), 1);
     EXPECT_FALSE(gebruik->isVisible());
 }
 
 TEST_F(Run, TheAddressLabelsOpenTheMailProgramAndTheWebsite) {
     programma.ToonSpel();
-    frmGebruik* gebruik = programma.ToonGebruik();
+    Gebruiksscherm* gebruik = programma.ToonGebruik();
     gebruik->resize(1068, 674);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(gebruik));
     const Viewport& vp = gebruik->viewport();
-    const QPoint mail = vp.NaarPixels(gebruik::lblMail.plaats).center().toPoint();
-    const QPoint web = vp.NaarPixels(gebruik::lblURL.plaats).center().toPoint();
+    const QPoint mail = vp.NaarPixels(gebruik::Mail.plaats).center().toPoint();
+    const QPoint web = vp.NaarPixels(gebruik::Website.plaats).center().toPoint();
     QTest::mouseMove(gebruik, mail);
     EXPECT_EQ(gebruik->cursor().shape(), Qt::PointingHandCursor);
     QTest::mouseClick(gebruik, Qt::LeftButton, {}, mail);
     QTest::mouseClick(gebruik, Qt::LeftButton, {}, web);
-    QTest::mouseClick(gebruik, Qt::LeftButton, {}, vp.NaarPixels(gebruik::lblEmail.label.plaats).center().toPoint());
+    QTest::mouseClick(gebruik, Qt::LeftButton, {}, vp.NaarPixels(gebruik::MailKop.label.plaats).center().toPoint());
     EXPECT_EQ(d.links.links,
               (std::vector<QString>{
                   QStringLiteral("mailto:info@quorix.example?subject=Een bedenking, een vraagje, ... voor QUORIX."),
@@ -328,10 +328,10 @@ TEST_F(GeweigerdeLinks, ARefusedSettingOpensNothing) {
             "[Contact]\r\nMail=a@b.example?bcc=c@d.example\r\nWebsiteGetoond=www.quorix.example\r\n"
             "WebsiteAdres=file:///etc/passwd\r\n");
     OpnameLinkOpener links;
-    frmGebruik gebruik(map, links);
+    Gebruiksscherm gebruik(map, links);
     testing::internal::CaptureStderr();
-    gebruik.lblMail_Click();
-    gebruik.lblURL_Click();
+    gebruik.OpenMail();
+    gebruik.OpenWebsite();
     const std::string fouten = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(links.links.empty());
     EXPECT_NE(fouten.find("file:///etc/passwd"), std::string::npos) << fouten;

@@ -181,12 +181,12 @@ TEST(Geluidsapparaat, WithoutADeviceTheGameRunsSilent) {
     apparaat.Speler().Speel(SinusWav(300));   // silence, no crash
     // The music icons go on behaving as if the tune played.
     MediaSpeler& muziek = apparaat.Muziekspeler();
-    EXPECT_EQ(muziek.Speeltoestand(), MediaSpeler::Gestopt);
+    EXPECT_EQ(muziek.toestand(), Speeltoestand::Gestopt);
     muziek.ZetBestandsnaam("/bestaat/niet.mid");
     muziek.Start();
-    EXPECT_EQ(muziek.Speeltoestand(), MediaSpeler::Speelt);
+    EXPECT_EQ(muziek.toestand(), Speeltoestand::Speelt);
     muziek.Stop();
-    EXPECT_EQ(muziek.Speeltoestand(), MediaSpeler::Gestopt);
+    EXPECT_EQ(muziek.toestand(), Speeltoestand::Gestopt);
 }
 
 // ALSA looking for a sound card that is not there would write its own lines; a parent gets
@@ -217,11 +217,11 @@ TEST(Geluidsapparaat, AStartedTuneIsHeardAndStopSilencesIt) {
     MediaSpeler& muziek = apparaat.Muziekspeler();
     muziek.ZetBestandsnaam(std::string(KD_ASSETS) + "/Geluid/cooleys.mid");
     muziek.Start();
-    EXPECT_EQ(muziek.Speeltoestand(), MediaSpeler::Speelt);
+    EXPECT_EQ(muziek.toestand(), Speeltoestand::Speelt);
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     EXPECT_GT(Luid(opname.Monsters(), 500), 5000) << "the tune is heard";
     muziek.Stop();
-    EXPECT_EQ(muziek.Speeltoestand(), MediaSpeler::Gestopt);
+    EXPECT_EQ(muziek.toestand(), Speeltoestand::Gestopt);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));   // what the device still held
     const auto naStop = opname.Grootte();
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
@@ -238,7 +238,7 @@ TEST(Geluidsapparaat, AMissingTuneLeavesTheMusicStoppedAndSaysWhich) {
     muziek.Start();
     muziek.Start();
     const std::string fouten = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(muziek.Speeltoestand(), MediaSpeler::Gestopt);
+    EXPECT_EQ(muziek.toestand(), Speeltoestand::Gestopt);
     EXPECT_EQ(fouten.rfind("krimbodravel.muziek: cannot play the tune \"/bestaat/niet/pipeswed.mid\": ", 0), 0u)
         << fouten;
     EXPECT_EQ(std::count(fouten.begin(), fouten.end(), '\n'), 1) << "said once: " << fouten;

@@ -1,5 +1,5 @@
 // Guards the background music as the child meets it through the music icons and the tune
-// panel: the start-up tune from the host's load, the toggle on the two play states only,
+// panel: the start-up tune as the run begins, the toggle,
 // "O.K." that always ends with the chosen tune playing (tune 7 when nothing was chosen), the
 // chosen tune played 20 times in a row, and tune paths built below the current directory
 // exactly as their pieces come.
@@ -14,7 +14,7 @@ const std::string Map = "/tmp/ergens anders";
 
 struct MuziekTest : ::testing::Test {
     OpnameMediaSpeler speler;
-    frmMuziek host{speler, Map};
+    Achtergrondmuziek host{speler, Map};
     // What "O.K." on the tune panel runs.
     void OK() {
         MuziekAanUit(host);
@@ -22,31 +22,33 @@ struct MuziekTest : ::testing::Test {
     }
 };
 
-TEST_F(MuziekTest, LoadingTheHostPlaysTheStartUpTune) {
-    host.Form_Load();
-    EXPECT_EQ(host.txtMuziek, "7");
-    EXPECT_EQ(speler.oproepen,
-              (std::vector<std::string>{"bestand " + Map + "/Geluid/cooleys.mid", "start", "stop", "start"}));
-    EXPECT_EQ(speler.Speeltoestand(), MediaSpeler::Speelt);
-    EXPECT_EQ(frmMuziek::Caption, "MUZIEK");
+TEST_F(MuziekTest, TheRunsMusicBeginsWithTheStartUpTuneRepeatingAndTune7Chosen) {
+    host.Laad();
+    EXPECT_EQ(speler.toestand(), Speeltoestand::Speelt);
+    EXPECT_EQ(speler.gestart, Map + "/Geluid/cooleys.mid");
+    // Never a count of plays: the start-up tune goes on while the child plays.
+    for (const std::string& oproep : speler.oproepen) EXPECT_NE(oproep.rfind("keer", 0), 0u) << oproep;
+    speler.oproepen.clear();
+    OK();
+    EXPECT_EQ(speler.gestart, Map + "/Geluid/pipeswed.mid") << "with nothing chosen, O.K. plays tune 7";
 }
 
 TEST_F(MuziekTest, OKPlaysTheChosenTuneWhetherTheMusicWasOnOrOff) {
     struct Geval {
-        const char* keuze;
+        int keuze;
         bool aan;
         const char* bestand;
     };
     for (const auto& g :
-         {Geval{"7", true, "/pipeswed.mid"}, Geval{"7", false, "/pipeswed.mid"}, Geval{"1", true, "/wilucome.mid"},
-          Geval{"5", false, "/duits.mid"}, Geval{"6", true, "/singingrain.mid"}}) {
-        host.Form_Load();
+         {Geval{7, true, "/pipeswed.mid"}, Geval{7, false, "/pipeswed.mid"}, Geval{1, true, "/wilucome.mid"},
+          Geval{5, false, "/duits.mid"}, Geval{6, true, "/singingrain.mid"}}) {
+        host.Laad();
         if (!g.aan) MuziekAanUit(host);
-        ASSERT_EQ(speler.Speeltoestand(), g.aan ? MediaSpeler::Speelt : MediaSpeler::Gestopt);
-        host.txtMuziek = g.keuze;
+        ASSERT_EQ(speler.toestand(), g.aan ? Speeltoestand::Speelt : Speeltoestand::Gestopt);
+        host.keuze = g.keuze;
         speler.oproepen.clear();
         OK();
-        EXPECT_EQ(speler.Speeltoestand(), MediaSpeler::Speelt) << g.keuze;
+        EXPECT_EQ(speler.toestand(), Speeltoestand::Speelt) << g.keuze;
         EXPECT_EQ(speler.gestart, Map + "/Geluid" + g.bestand) << g.keuze;
         EXPECT_EQ(speler.oproepen.back(), "start");
         EXPECT_NE(std::find(speler.oproepen.begin(), speler.oproepen.end(), "keer 20"), speler.oproepen.end());
@@ -54,10 +56,9 @@ TEST_F(MuziekTest, OKPlaysTheChosenTuneWhetherTheMusicWasOnOrOff) {
 }
 
 TEST_F(MuziekTest, ChoosingChangesNothingHeardUntilOK) {
-    host.Form_Load();
+    host.Laad();
     speler.oproepen.clear();
-    host.txtMuziek = OptieTag(2);   // "kleine symfonie"
-    EXPECT_EQ(host.txtMuziek, "2");
+    host.keuze = DeuntjeVanOptie(2);   // "kleine symfonie"
     EXPECT_TRUE(speler.oproepen.empty());
     EXPECT_EQ(speler.gestart, Map + "/Geluid/cooleys.mid");
     OK();
@@ -65,50 +66,36 @@ TEST_F(MuziekTest, ChoosingChangesNothingHeardUntilOK) {
 }
 
 TEST_F(MuziekTest, EveryOptionCarriesItsTuneAndNoneTheStartUpTune) {
-    const std::array<const char*, 7> tags{"5", "1", "2", "7", "4", "3", "6"};
-    for (int optie = 0; optie < 7; ++optie) EXPECT_EQ(OptieTag(optie), tags[static_cast<std::size_t>(optie)]);
+    // Option by option, top to bottom, the tune each one plays.
+    const std::array<const char*, 7> tunes{"/duits.mid",   "/wilucome.mid",   "/ballet.mid",    "/pipeswed.mid",
+                                           "/furelise2.mid", "/highreel.mid", "/singingrain.mid"};
     for (int optie = 0; optie < 7; ++optie) {
-        host.txtMuziek = OptieTag(optie);
+        host.keuze = DeuntjeVanOptie(optie);
         OK();
-        EXPECT_NE(speler.gestart, Map + "/Geluid/cooleys.mid") << optie;
+        EXPECT_EQ(speler.gestart, Map + "/Geluid" + tunes[static_cast<std::size_t>(optie)]) << optie;
     }
+    EXPECT_EQ(DeuntjeVanOptie(7), 0) << "no option plays the start-up tune";
 }
 
 TEST_F(MuziekTest, TheToggleActsOnlyOnPlayingOrStopped) {
-    host.Form_Load();
+    host.Laad();
     MuziekAanUit(host);
-    EXPECT_EQ(speler.Speeltoestand(), MediaSpeler::Gestopt);
+    EXPECT_EQ(speler.toestand(), Speeltoestand::Gestopt);
     MuziekAanUit(host);
-    EXPECT_EQ(speler.Speeltoestand(), MediaSpeler::Speelt);
-    for (const int toestand : {1, 3, 6, -1}) {
-        speler.vast = toestand;
-        speler.oproepen.clear();
-        MuziekAanUit(host);
-        EXPECT_TRUE(speler.oproepen.empty()) << "play state " << toestand;
-    }
+    EXPECT_EQ(speler.toestand(), Speeltoestand::Speelt);
 }
 
 TEST_F(MuziekTest, TunePathsJoinTheirPiecesAsTheyCome) {
-    frmMuziek schuin(speler, "/home/kind/");
+    Achtergrondmuziek schuin(speler, "/home/kind/");
     StartMuziek(schuin);
     EXPECT_EQ(speler.bestand, "/home/kind//Geluid/cooleys.mid");
     // A number outside 1..8 leaves the file name as it was.
-    schuin.txtMuziek = "9";
+    schuin.keuze = 9;
     SpeelKeuze(schuin);
     EXPECT_EQ(speler.bestand, "/home/kind//Geluid/cooleys.mid");
-    schuin.txtMuziek = "8";
+    schuin.keuze = 8;
     SpeelKeuze(schuin);
     EXPECT_EQ(speler.gestart, "/home/kind//Geluid/cooleys.mid");
-}
-
-TEST_F(MuziekTest, UnloadingStopsOnlyAPlayingTune) {
-    host.Form_Load();
-    speler.oproepen.clear();
-    host.Form_Unload();
-    EXPECT_EQ(speler.oproepen, std::vector<std::string>{"stop"});
-    speler.oproepen.clear();
-    host.Form_Unload();
-    EXPECT_TRUE(speler.oproepen.empty());
 }
 
 }   // namespace

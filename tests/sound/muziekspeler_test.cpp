@@ -140,30 +140,30 @@ TEST_F(MuziekspelerTest, ABrokenTuneLeavesTheMusicStoppedAndIsNamedOnce) {
         const fs::path opstart = huidig / "Geluid" / "cooleys.mid", gekozen = huidig / "Geluid" / "pipeswed.mid";
         geval.maak(opstart);
         geval.maak(gekozen);
-        frmMuziek host(muziek, huidig.string());
-        int naLaden = -1, naKeuze = -1, naAanzetten = -1;
+        Achtergrondmuziek host(muziek, huidig.string());
+        Speeltoestand naLaden{}, naKeuze{}, naAanzetten{};
         testing::internal::CaptureStderr();
         {
             const Waakhond waakhond(std::string("the tune ") + geval.naam);
-            host.Form_Load();
+            host.Laad();
             StartMuziek(host);
             MuziekAanUit(host);
             MuziekAanUit(host);
             // Whatever the synthesizer would say of a tune it was handed comes by now.
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            naLaden = muziek.Speeltoestand();
+            naLaden = muziek.toestand();
             MuziekAanUit(host);   // "O.K." on the panel with tune 7
             SpeelKeuze(host);
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            naKeuze = muziek.Speeltoestand();
+            naKeuze = muziek.toestand();
             MuziekAanUit(host);   // the music icon
-            naAanzetten = muziek.Speeltoestand();
+            naAanzetten = muziek.toestand();
             muziek.Stop();
         }
         const std::string fouten = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(naLaden, MediaSpeler::Gestopt);
-        EXPECT_EQ(naKeuze, MediaSpeler::Gestopt);
-        EXPECT_EQ(naAanzetten, MediaSpeler::Gestopt);
+        EXPECT_EQ(naLaden, Speeltoestand::Gestopt);
+        EXPECT_EQ(naKeuze, Speeltoestand::Gestopt);
+        EXPECT_EQ(naAanzetten, Speeltoestand::Gestopt);
         const auto regels = Regels(fouten);
         ASSERT_EQ(regels.size(), 2u) << "one line a file:\n" << fouten;
         for (const auto& [regel, pad] : {std::pair{regels[0], opstart}, std::pair{regels[1], gekozen}})
@@ -179,9 +179,9 @@ TEST_F(MuziekspelerTest, EveryShippedTuneStillPlaysWithoutAWord) {
         testing::internal::CaptureStderr();
         muziek.ZetBestandsnaam(bestand.path().string());
         muziek.Start();
-        EXPECT_EQ(muziek.Speeltoestand(), MediaSpeler::Speelt);
+        EXPECT_EQ(muziek.toestand(), Speeltoestand::Speelt);
         muziek.Stop();
-        EXPECT_EQ(muziek.Speeltoestand(), MediaSpeler::Gestopt);
+        EXPECT_EQ(muziek.toestand(), Speeltoestand::Gestopt);
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     }
 }
@@ -194,7 +194,7 @@ TEST_F(MuziekspelerTest, ATuneJustUnderTheLimitStillPlays) {
     Schrijf("lang.mid", midi);
     muziek.ZetBestandsnaam((map / "lang.mid").string());
     muziek.Start();
-    EXPECT_EQ(muziek.Speeltoestand(), MediaSpeler::Speelt);
+    EXPECT_EQ(muziek.toestand(), Speeltoestand::Speelt);
     muziek.Stop();
 }
 
@@ -207,10 +207,10 @@ TEST_F(MuziekspelerTest, WhatTheSynthesizerSaysOfATuneComesOnceInTheGamesLine) {
     testing::internal::CaptureStderr();
     muziek.Start();
     std::this_thread::sleep_for(std::chrono::milliseconds(1400));
-    const int toestand = muziek.Speeltoestand();
+    const Speeltoestand toestand = muziek.toestand();
     muziek.Stop();
     const std::string fouten = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(toestand, MediaSpeler::Speelt) << "the tune is heard with another instrument";
+    EXPECT_EQ(toestand, Speeltoestand::Speelt) << "the tune is heard with another instrument";
     const auto regels = Regels(fouten);
     ASSERT_EQ(regels.size(), 1u) << fouten;
     EXPECT_EQ(regels[0].rfind("krimbodravel.muziek: the synthesizer says of the tune \"" + pad + "\": Instrument", 0),

@@ -1,4 +1,4 @@
-#include "screens/frmresultaten.h"
+#include "screens/resultatenscherm.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -55,53 +55,53 @@ QString ToestandTekst(const Toestand& toestand, const std::filesystem::path& bes
     return tekst;
 }
 
-frmResultaten::frmResultaten(const std::filesystem::path& bestand, std::optional<Toestand> schrijver,
+Resultatenscherm::Resultatenscherm(const std::filesystem::path& bestand, std::optional<Toestand> schrijver,
                              const QDateTime& nu)
-    : MaximaalScherm(QStringLiteral("frmResultaten"), resultaten::Ontwerp),
+    : MaximaalScherm(QStringLiteral("Resultatenscherm"), resultaten::Ontwerp),
       boek_(std::make_unique<Uitslagenboek>(bestand, nu, !schrijver)) {
-    setWindowTitle(QString::fromUtf8(resultaten::Caption));
+    setWindowTitle(QString::fromUtf8(resultaten::Titel));
     Toestand toestand = schrijver.value_or(boek_->toestand());
     if (schrijver && !boek_->open()) toestand = boek_->toestand();   // written, but not to be read
     toestandTekst_ = ToestandTekst(toestand, bestand);
     probleem_ = !toestand.bewaard || !toestand.opzijGezet.isEmpty();
     setAccessibleDescription(toestandTekst_);
 
-    lstKinderen = new QListWidget(this);
-    lstKinderen->setObjectName(QStringLiteral("lstKinderen"));
-    lstKinderen->setAccessibleName(QStringLiteral("Kinderen"));
-    lstKinderen->setStyleSheet(QStringLiteral("QListWidget { background-color: #ffffc0; color: black; }"));
-    lblNaam = MaakLabel("lblNaam", this);
-    lblCijfers = MaakLabel("lblCijfers", this);
-    lblCijfers->setWordWrap(true);
-    picKaart = new Scorekaart(this);
-    tblAantallen = new QTableWidget(2, HoogsteAantal, this);
-    tblAantallen->setObjectName(QStringLiteral("tblAantallen"));
-    tblAantallen->setAccessibleName(QString::fromUtf8(resultaten::lblAantallen.tekst));
-    tblAantallen->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tblAantallen->setTabKeyNavigation(false);   // Tab goes on to the buttons; the arrows walk the cells
-    tblAantallen->setVerticalHeaderLabels({QStringLiteral("Gezien"), QStringLiteral("Verkeerde zak")});
+    lijstKinderen = new QListWidget(this);
+    lijstKinderen->setObjectName(QStringLiteral("lijstKinderen"));
+    lijstKinderen->setAccessibleName(QStringLiteral("Kinderen"));
+    lijstKinderen->setStyleSheet(QStringLiteral("QListWidget { background-color: #ffffc0; color: black; }"));
+    naamKind = MaakLabel("naamKind", this);
+    cijferRegel = MaakLabel("cijferRegel", this);
+    cijferRegel->setWordWrap(true);
+    kaart = new Scorekaart(this);
+    tabelAantallen = new QTableWidget(2, HoogsteAantal, this);
+    tabelAantallen->setObjectName(QStringLiteral("tabelAantallen"));
+    tabelAantallen->setAccessibleName(QString::fromUtf8(resultaten::AantallenKop.tekst));
+    tabelAantallen->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabelAantallen->setTabKeyNavigation(false);   // Tab goes on to the buttons; the arrows walk the cells
+    tabelAantallen->setVerticalHeaderLabels({QStringLiteral("Gezien"), QStringLiteral("Verkeerde zak")});
     QStringList aantallen;
     for (int n = 1; n <= HoogsteAantal; ++n) aantallen << QString::number(n);
-    tblAantallen->setHorizontalHeaderLabels(aantallen);
-    tblAantallen->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    tblAantallen->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    tabelAantallen->setHorizontalHeaderLabels(aantallen);
+    tabelAantallen->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    tabelAantallen->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 
-    cmdExporteer = MaakKnop(QString::fromUtf8(resultaten::cmdExporteerTekst), "#e0e0e0", "#c8c8c8", this);
-    cmdExporteer->setObjectName(QStringLiteral("cmdExporteer"));
-    cmdVerwijder = MaakKnop(QString::fromUtf8(resultaten::cmdVerwijderTekst), "#e0e0e0", "#c8c8c8", this);
-    cmdVerwijder->setObjectName(QStringLiteral("cmdVerwijder"));
-    cmdTerug = MaakKnop(QString::fromUtf8(resultaten::cmdTerugTekst), "#e0e0e0", "#c8c8c8", this);
-    cmdTerug->setObjectName(QStringLiteral("cmdTerug"));
-    connect(cmdExporteer, &QPushButton::clicked, this, &frmResultaten::Exporteer);
-    connect(cmdVerwijder, &QPushButton::clicked, this, &frmResultaten::Verwijder);
-    connect(cmdTerug, &QPushButton::clicked, this, &QWidget::close);
-    connect(lstKinderen, &QListWidget::currentRowChanged, this, &frmResultaten::ToonKind);
-    setTabOrder(lstKinderen, tblAantallen);
-    setTabOrder(tblAantallen, cmdExporteer);
-    setTabOrder(cmdExporteer, cmdVerwijder);
-    setTabOrder(cmdVerwijder, cmdTerug);
+    knopBewaarCsv = MaakKnop(QString::fromUtf8(resultaten::KnopBewaarCsvTekst), "#e0e0e0", "#c8c8c8", this);
+    knopBewaarCsv->setObjectName(QStringLiteral("knopBewaarCsv"));
+    knopVerwijder = MaakKnop(QString::fromUtf8(resultaten::KnopVerwijderTekst), "#e0e0e0", "#c8c8c8", this);
+    knopVerwijder->setObjectName(QStringLiteral("knopVerwijder"));
+    knopTerug = MaakKnop(QString::fromUtf8(resultaten::KnopTerugTekst), "#e0e0e0", "#c8c8c8", this);
+    knopTerug->setObjectName(QStringLiteral("knopTerug"));
+    connect(knopBewaarCsv, &QPushButton::clicked, this, &Resultatenscherm::Exporteer);
+    connect(knopVerwijder, &QPushButton::clicked, this, &Resultatenscherm::Verwijder);
+    connect(knopTerug, &QPushButton::clicked, this, &QWidget::close);
+    connect(lijstKinderen, &QListWidget::currentRowChanged, this, &Resultatenscherm::ToonKind);
+    setTabOrder(lijstKinderen, tabelAantallen);
+    setTabOrder(tabelAantallen, knopBewaarCsv);
+    setTabOrder(knopBewaarCsv, knopVerwijder);
+    setTabOrder(knopVerwijder, knopTerug);
     ring_ = new FocusRing(this);
-    for (QWidget* w : std::initializer_list<QWidget*>{lstKinderen, tblAantallen, cmdExporteer, cmdVerwijder, cmdTerug})
+    for (QWidget* w : std::initializer_list<QWidget*>{lijstKinderen, tabelAantallen, knopBewaarCsv, knopVerwijder, knopTerug})
         ring_->Volg(w);
 
     bevestigVerwijderen = [this](const QString& naam) { return VraagVerwijderen(this, naam); };
@@ -110,45 +110,45 @@ frmResultaten::frmResultaten(const std::filesystem::path& bestand, std::optional
                                             QStringLiteral("resultaten.csv"), QStringLiteral("CSV (*.csv)"));
     };
     LeesOpnieuw();
-    lstKinderen->setFocus(Qt::OtherFocusReason);
+    lijstKinderen->setFocus(Qt::OtherFocusReason);
 }
 
-frmResultaten::~frmResultaten() = default;
+Resultatenscherm::~Resultatenscherm() = default;
 
-void frmResultaten::LeesOpnieuw() {
-    const QString gekozen = lstKinderen->currentItem() ? lstKinderen->currentItem()->text() : QString();
+void Resultatenscherm::LeesOpnieuw() {
+    const QString gekozen = lijstKinderen->currentItem() ? lijstKinderen->currentItem()->text() : QString();
     kinderen_ = MaakOverzicht(*boek_);
-    const QSignalBlocker stil(lstKinderen);
-    lstKinderen->clear();
+    const QSignalBlocker stil(lijstKinderen);
+    lijstKinderen->clear();
     int rij = kinderen_.empty() ? -1 : 0;
     for (std::size_t i = 0; i < kinderen_.size(); ++i) {
-        lstKinderen->addItem(kinderen_[i].naam);   // items show plain text
+        lijstKinderen->addItem(kinderen_[i].naam);   // items show plain text
         if (kinderen_[i].naam == gekozen) rij = static_cast<int>(i);
     }
-    lstKinderen->setCurrentRow(rij);
+    lijstKinderen->setCurrentRow(rij);
     ToonKind(rij);
 }
 
-void frmResultaten::ToonKind(int rij) {
+void Resultatenscherm::ToonKind(int rij) {
     const bool gekozen = rij >= 0 && rij < static_cast<int>(kinderen_.size());
-    cmdVerwijder->setEnabled(gekozen);
-    cmdExporteer->setEnabled(!kinderen_.empty());
+    knopVerwijder->setEnabled(gekozen);
+    knopBewaarCsv->setEnabled(!kinderen_.empty());
     if (!gekozen) {
-        lblNaam->setText(kinderen_.empty() ? QStringLiteral("Er zijn nog geen resultaten.") : QString());
-        lblCijfers->clear();
-        picKaart->ZetScores({});
+        naamKind->setText(kinderen_.empty() ? QStringLiteral("Er zijn nog geen resultaten.") : QString());
+        cijferRegel->clear();
+        kaart->ZetScores({});
         for (int r = 0; r < 2; ++r)
-            for (int k = 0; k < HoogsteAantal; ++k) tblAantallen->setItem(r, k, new QTableWidgetItem);
+            for (int k = 0; k < HoogsteAantal; ++k) tabelAantallen->setItem(r, k, new QTableWidgetItem);
         return;
     }
     const Kindoverzicht& kind = kinderen_[static_cast<std::size_t>(rij)];
     const QLocale nl(QLocale::Dutch, QLocale::Netherlands);
-    lblNaam->setText(kind.naam);
-    lblCijfers->setText(QStringLiteral("Rondes: %1      Laatste ronde: %2      Gemiddelde score: %3 van 10")
+    naamKind->setText(kind.naam);
+    cijferRegel->setText(QStringLiteral("Rondes: %1      Laatste ronde: %2      Gemiddelde score: %3 van 10")
                             .arg(kind.rondes)
                             .arg(nl.toString(kind.laatste.toLocalTime(), QStringLiteral("d MMMM yyyy, HH:mm")))
                             .arg(nl.toString(kind.gemiddelde, 'f', 1)));
-    picKaart->ZetScores(kind.laatsteScores);
+    kaart->ZetScores(kind.laatsteScores);
     for (int k = 0; k < HoogsteAantal; ++k) {
         const auto n = static_cast<std::size_t>(k);
         for (int r = 0; r < 2; ++r) {
@@ -156,12 +156,12 @@ void frmResultaten::ToonKind(int rij) {
             cel->setTextAlignment(Qt::AlignCenter);
             // A count that went wrong stands out.
             if (r == 1 && kind.fout[n] > 0) cel->setForeground(QColor(0xB0, 0, 0));
-            tblAantallen->setItem(r, k, cel);
+            tabelAantallen->setItem(r, k, cel);
         }
     }
 }
 
-void frmResultaten::Exporteer() {
+void Resultatenscherm::Exporteer() {
     const QString pad = kiesCsvBestand ? kiesCsvBestand() : QString();
     if (pad.isEmpty()) return;
     QSaveFile bestand(pad);
@@ -171,8 +171,8 @@ void frmResultaten::Exporteer() {
                 : QStringLiteral("De resultaten konden niet bewaard worden in %1: %2").arg(pad, bestand.errorString()));
 }
 
-void frmResultaten::Verwijder() {
-    const int rij = lstKinderen->currentRow();
+void Resultatenscherm::Verwijder() {
+    const int rij = lijstKinderen->currentRow();
     if (rij < 0 || rij >= static_cast<int>(kinderen_.size())) return;
     const QString naam = kinderen_[static_cast<std::size_t>(rij)].naam;
     if (!bevestigVerwijderen || !bevestigVerwijderen(naam)) return;
@@ -180,37 +180,37 @@ void frmResultaten::Verwijder() {
     LeesOpnieuw();
 }
 
-void frmResultaten::Meld(const QString& tekst) {
+void Resultatenscherm::Meld(const QString& tekst) {
     toestandTekst_ = tekst;
     probleem_ = false;
     update();
 }
 
-void frmResultaten::Plaats() {
+void Resultatenscherm::Plaats() {
     const Viewport& vp = viewport();
     namespace r = resultaten;
     const auto zet = [&vp](QWidget* w, const TwipRect& plaats, double punten, bool vet) {
         w->setGeometry(vp.NaarPixels(plaats).toAlignedRect());
         w->setFont(Arial(punten, vet, vp));
     };
-    zet(lstKinderen, r::lstKinderen, r::LijstPunten, false);
-    zet(lblNaam, r::lblNaam, r::NaamPunten, true);
-    zet(lblCijfers, r::lblCijfers, r::CijfersPunten, false);
-    zet(picKaart, r::picKaart, r::KaartPunten, false);
-    zet(tblAantallen, r::tblAantallen, r::TabelPunten, false);
-    tblAantallen->horizontalHeader()->setFont(Arial(r::TabelPunten, true, vp));
-    tblAantallen->verticalHeader()->setFont(Arial(r::TabelPunten, true, vp));
-    zet(cmdExporteer, r::cmdExporteer, r::KnopPunten, true);
-    zet(cmdVerwijder, r::cmdVerwijder, r::KnopPunten, true);
-    zet(cmdTerug, r::cmdTerug, r::KnopPunten, true);
+    zet(lijstKinderen, r::LijstKinderen, r::LijstPunten, false);
+    zet(naamKind, r::NaamKind, r::NaamPunten, true);
+    zet(cijferRegel, r::Cijfers, r::CijfersPunten, false);
+    zet(kaart, r::Kaart, r::KaartPunten, false);
+    zet(tabelAantallen, r::TabelAantallen, r::TabelPunten, false);
+    tabelAantallen->horizontalHeader()->setFont(Arial(r::TabelPunten, true, vp));
+    tabelAantallen->verticalHeader()->setFont(Arial(r::TabelPunten, true, vp));
+    zet(knopBewaarCsv, r::KnopBewaarCsv, r::KnopPunten, true);
+    zet(knopVerwijder, r::KnopVerwijder, r::KnopPunten, true);
+    zet(knopTerug, r::KnopTerug, r::KnopPunten, true);
     ring_->ZetDikte(vp.Pixels(4));
 }
 
-void frmResultaten::Teken(QPainter& p) {
+void Resultatenscherm::Teken(QPainter& p) {
     const Viewport& vp = viewport();
-    for (const VasteTekst* label : {&resultaten::lblTitel, &resultaten::lblKinderen, &resultaten::lblAantallen})
+    for (const VasteTekst* label : {&resultaten::Kop, &resultaten::KinderenKop, &resultaten::AantallenKop})
         TekenLabel(p, vp, label->label, QString::fromUtf8(label->tekst));
-    const LabelOntwerp toestand{resultaten::lblToestand,
+    const LabelOntwerp toestand{resultaten::ToestandRegel,
                                 resultaten::ToestandPunten,
                                 true,
                                 false,
@@ -221,7 +221,7 @@ void frmResultaten::Teken(QPainter& p) {
     ring_->Teken(p);
 }
 
-void frmResultaten::keyPressEvent(QKeyEvent* e) {
+void Resultatenscherm::keyPressEvent(QKeyEvent* e) {
     // Escape leads back to the agreement, as the button does.
     if (e->key() == Qt::Key_Escape) {
         close();

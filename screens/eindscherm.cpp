@@ -1,4 +1,4 @@
-#include "screens/frmeinde.h"
+#include "screens/eindscherm.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -7,39 +7,39 @@
 #include "screens/einde_indeling.h"
 #include "screens/intro_indeling.h"
 
-frmEinde::frmEinde(const QString& naam, std::filesystem::path programmaMap)
-    : MaximaalScherm(QStringLiteral("frmEinde"), einde::Ontwerp),
+Eindscherm::Eindscherm(const QString& naam, std::filesystem::path programmaMap)
+    : MaximaalScherm(QStringLiteral("Eindscherm"), einde::Ontwerp),
       naam_(naam.isEmpty() ? QString::fromUtf8(intro::GeenNaam) : naam),
       programmaMap_(std::move(programmaMap)) {
     wachttijd = new QTimer(this);
     wachttijd->setInterval(einde::Wachttijd);
     wachttijd->setSingleShot(true);
-    connect(wachttijd, &QTimer::timeout, this, &frmEinde::WachttijdTik);
+    connect(wachttijd, &QTimer::timeout, this, &Eindscherm::WachttijdTik);
     wachttijd->start();
 }
 
-void frmEinde::WachttijdTik() { emit Afgelopen(); }
+void Eindscherm::WachttijdTik() { emit Afgelopen(); }
 
-bool frmEinde::Sluiten(qint64 msNaVerschijnen) {
+bool Eindscherm::Sluiten(qint64 msNaVerschijnen) {
     if (msNaVerschijnen < QApplication::doubleClickInterval()) return false;
     // Closed from outside on purpose: the program ends now rather than 3.5 seconds later.
     emit Afgelopen();
     return true;
 }
 
-void frmEinde::closeEvent(QCloseEvent* e) {
+void Eindscherm::closeEvent(QCloseEvent* e) {
     // A screen that never appeared has no thanks to protect.
     e->setAccepted(Sluiten(verschenen_.isValid() ? verschenen_.elapsed() : QApplication::doubleClickInterval()));
 }
 
-void frmEinde::showEvent(QShowEvent* e) {
+void Eindscherm::showEvent(QShowEvent* e) {
     MaximaalScherm::showEvent(e);
     if (!verschenen_.isValid()) verschenen_.start();
 }
 
-void frmEinde::Teken(QPainter& p) {
+void Eindscherm::Teken(QPainter& p) {
     const Viewport& vp = viewport();
-    TekenBeeld(p, programmaMap_ / "Beeld" / "zak.gif", einde::imgEinde);
+    TekenBeeld(p, programmaMap_ / "Beeld" / "zak.gif", einde::Zak);
     TekenLabel(p, vp, einde::Bedankt.label, QString::fromUtf8(einde::Bedankt.tekst));
     TekenLabel(p, vp, einde::Naam, naam_);
     TekenLabel(p, vp, einde::Groet.label, QString::fromUtf8(einde::Groet.tekst));

@@ -1,4 +1,4 @@
-#include "random/modrandomgetallen.h"
+#include "random/trekking.h"
 
 #include <cmath>
 
@@ -6,7 +6,7 @@ namespace {
 __extension__ using Breed = unsigned __int128;
 }
 
-void RandomGetallen::VulReeks(std::int32_t onder, std::int32_t boven) {
+void Trekking::VulReeks(std::int32_t onder, std::int32_t boven) {
     const std::int64_t slots = std::int64_t{boven} - onder;
     Reeks.assign(slots > 0 ? static_cast<std::size_t>(slots) : 0, 0);
     Positie = 0;
@@ -19,7 +19,7 @@ void RandomGetallen::VulReeks(std::int32_t onder, std::int32_t boven) {
     }
 }
 
-void RandomGetallen::WisDubbel() {
+void Trekking::WisDubbel() {
     const std::int64_t e = Teller;
     for (std::int64_t j = 0; j <= e; ++j) {
         if (Teller == 0) return;
@@ -31,7 +31,7 @@ void RandomGetallen::WisDubbel() {
     }
 }
 
-std::int32_t RandomGetallen::VolgendGetal() {
+std::int32_t Trekking::VolgendGetal() {
     if (Reeks.empty()) return Onder;
     const std::int32_t v = Reeks[static_cast<std::size_t>(Positie)];
     if (std::int64_t{Positie} == std::int64_t{Boven} - Onder - 1)
@@ -41,7 +41,7 @@ std::int32_t RandomGetallen::VolgendGetal() {
     return v;
 }
 
-void RandomGetallen::LeidParametersAf(std::int64_t m) {
+void Trekking::LeidParametersAf(std::int64_t m) {
     // Distinct prime factors by trial division, dividing n down to 1.
     Factoren.clear();
     std::int64_t n = m;
@@ -74,7 +74,7 @@ void RandomGetallen::LeidParametersAf(std::int64_t m) {
     Stand = toeval_.Uniform();
 }
 
-std::int32_t RandomGetallen::GetalInBereik(std::int32_t onder, std::int32_t boven) {
+std::int32_t Trekking::GetalInBereik(std::int32_t onder, std::int32_t boven) {
     const std::int64_t m = std::int64_t{boven} - onder + 1;
     if (m != Grootte) {
         Grootte = m;

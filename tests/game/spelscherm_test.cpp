@@ -19,7 +19,7 @@
 #include <QTimer>
 #include <fstream>
 
-#include "game/frmkrimbodravel.h"
+#include "game/spelscherm.h"
 #include "game/gereedschap.h"
 #include "game/indeling.h"
 #include "game/muziekpaneel.h"
@@ -39,7 +39,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QPoint Midden(const frmKrimboDravel& scherm, const TwipRect& r) {
+QPoint Midden(const Spelscherm& scherm, const TwipRect& r) {
     return scherm.viewport().NaarPixels(r).center().toPoint();
 }
 
@@ -123,8 +123,8 @@ protected:
 
     TestDiensten d{KD_PROGRAMMAMAP};
     OpnameSpeler& speler = d.clip;
-    frmMuziek muziek{d.media, "/tmp/kd-huidig"};
-    frmKrimboDravel scherm{d.diensten, muziek};
+    Achtergrondmuziek muziek{d.media, "/tmp/kd-huidig"};
+    Spelscherm scherm{d.diensten, muziek};
 };
 
 TEST_P(SpelschermTest, DraggingAPictureOntoEachBagDropsIt) {
@@ -608,15 +608,15 @@ INSTANTIATE_TEST_SUITE_P(Groottes, SpelschermTest,
 // A game screen with doubles for its services, not shown.
 struct Stil {
     TestDiensten d{KD_PROGRAMMAMAP};
-    frmMuziek muziek{d.media, "/tmp/kd-huidig"};
-    frmKrimboDravel scherm{d.diensten, muziek};
+    Achtergrondmuziek muziek{d.media, "/tmp/kd-huidig"};
+    Spelscherm scherm{d.diensten, muziek};
 };
 
 TEST(Spelschermtitel, TurnsWithTheTimerAndStartsAfreshAfterNogEens) {
     // Where the title stands after so many ticks is the title's own test; here, that the
     // screen's clock turns it and shows it, and that "Nog eens" starts it afresh.
     Stil stil;
-    frmKrimboDravel& scherm = stil.scherm;
+    Spelscherm& scherm = stil.scherm;
     const QString naam = QStringLiteral("  KRIMBO  DRAVEL");
     EXPECT_EQ(scherm.windowTitle(), naam) << "before the first tick";
     EXPECT_EQ(scherm.titelklok->interval(), 600);
@@ -632,7 +632,7 @@ TEST(Spelschermtitel, TurnsWithTheTimerAndStartsAfreshAfterNogEens) {
 
 TEST(Spelscherm, HasNoTitleBarButtonsAndToolIconsWithTheirTips) {
     Stil stil;
-    frmKrimboDravel& scherm = stil.scherm;
+    Spelscherm& scherm = stil.scherm;
     const Qt::WindowFlags f = scherm.windowFlags();
     EXPECT_TRUE(f.testFlag(Qt::CustomizeWindowHint));
     for (const auto knop : {Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint,
@@ -650,7 +650,7 @@ protected:
     void SetUp() override { SchrijfVlakbeelden(map); }
     VasteToeval toeval{0.5, 0.65, 0.0, 0.25, 0.1, 0.1, 0.5, 0.1, 0.5};   // counts 7, 1, 3
     TestDiensten d{map, &toeval};
-    frmMuziek muziek{d.media, "/tmp/kd-huidig"};
+    Achtergrondmuziek muziek{d.media, "/tmp/kd-huidig"};
 };
 
 // What the screen shows while a child plays: at rest, with a cross on every tally, with a
@@ -710,7 +710,7 @@ TEST_F(Tekenvolgorde, EveryDrawingRuleShowsInThePixels) {
         // The same deal every time, and once more for the next round, drawn at the check.
         toeval.Geef({0.5, 0.65, 0.0, 0.25, 0.1, 0.1, 0.5, 0.1, 0.5, 0.5, 0.65, 0.0, 0.25, 0.1, 0.1, 0.5, 0.1, 0.5});
         d.diensten.keuzes.foutenTonen = stand != Stand::FoutenVerborgen;
-        frmKrimboDravel scherm(d.diensten, muziek);
+        Spelscherm scherm(d.diensten, muziek);
         scherm.resize(1212, 876);   // k = 0.1: ten pixels to 100 twips
         scherm.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&scherm));
@@ -745,7 +745,7 @@ TEST_F(Tekenvolgorde, MissingPicturesShowACrossedCardAndAreNamedOnce) {
     for (const char* zak : {"zak1.gif", "zak2.gif", "zak3.gif"}) fs::remove(map / "Beeld" / zak);
     std::ofstream(map / "Beeld" / "7bloem.gif", std::ios::binary) << "kapot";   // object 0 of this deal
     testing::internal::CaptureStderr();
-    frmKrimboDravel scherm(d.diensten, muziek);
+    Spelscherm scherm(d.diensten, muziek);
     scherm.resize(1212, 876);
     scherm.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&scherm));
@@ -772,8 +772,8 @@ TEST(Programmamap, AFolderNameThatIsNotUtf8StillShowsThePictures) {
     SchrijfVlakbeelden(map);
     {
         TestDiensten d{map};
-        frmMuziek muziek{d.media, "/tmp/kd-huidig"};
-        frmKrimboDravel scherm(d.diensten, muziek);
+        Achtergrondmuziek muziek{d.media, "/tmp/kd-huidig"};
+        Spelscherm scherm(d.diensten, muziek);
         scherm.resize(1212, 876);
         scherm.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&scherm));
@@ -786,8 +786,8 @@ TEST(Programmamap, AFolderNameThatIsNotUtf8StillShowsThePictures) {
 
 // The music icons and the tune panel, clicked as a child clicks them.
 // A host loaded before the game screen, as at start-up: the start-up tune plays.
-struct GeladenMuziek : frmMuziek {
-    explicit GeladenMuziek(MediaSpeler& speler) : frmMuziek(speler, "/tmp/kd-huidig") { Form_Load(); }
+struct GeladenMuziek : Achtergrondmuziek {
+    explicit GeladenMuziek(MediaSpeler& speler) : Achtergrondmuziek(speler, "/tmp/kd-huidig") { Laad(); }
 };
 
 class MuziekKnoppen : public ::testing::Test {
@@ -803,19 +803,19 @@ protected:
 
     TestDiensten d{KD_PROGRAMMAMAP};
     GeladenMuziek muziek{d.media};
-    frmKrimboDravel scherm{d.diensten, muziek};
+    Spelscherm scherm{d.diensten, muziek};
 };
 
 TEST_F(MuziekKnoppen, TheLoudspeakerSwitchesTheMusicAndShowsWhetherItIsOn) {
     EXPECT_FALSE(Luidspreker()->Doorgestreept());
     Klik(Luidspreker());
-    EXPECT_EQ(d.media.Speeltoestand(), MediaSpeler::Gestopt);
+    EXPECT_EQ(d.media.toestand(), Speeltoestand::Gestopt);
     EXPECT_TRUE(Luidspreker()->Doorgestreept()) << "a child who hears nothing sees why";
     Klik(Luidspreker());
-    EXPECT_EQ(d.media.Speeltoestand(), MediaSpeler::Speelt);
+    EXPECT_EQ(d.media.toestand(), Speeltoestand::Speelt);
     EXPECT_FALSE(Luidspreker()->Doorgestreept());
     // A tune that stops by itself shows at the next turn of the title.
-    d.media.toestand = MediaSpeler::Gestopt;
+    d.media.stand = Speeltoestand::Gestopt;
     scherm.TitelTik();
     EXPECT_TRUE(Luidspreker()->Doorgestreept());
 }
@@ -836,7 +836,7 @@ TEST_F(MuziekKnoppen, OnAComputerWithoutSoundTheLoudspeakerSaysSoAndStillSwitche
     EXPECT_NE(stil, uit) << "and from the music off";
     // The switch keeps the play state as it always did.
     Klik(Luidspreker());
-    EXPECT_EQ(d.media.Speeltoestand(), MediaSpeler::Gestopt);
+    EXPECT_EQ(d.media.toestand(), Speeltoestand::Gestopt);
     EXPECT_TRUE(Luidspreker()->Doorgestreept());
     EXPECT_TRUE(Luidspreker()->GeenGeluid());
 }
@@ -851,16 +851,16 @@ TEST_F(MuziekKnoppen, ThePanelPlaysTheChoiceOnlyAtOKAndOnlyOKClosesIt) {
 
     Klik(scherm.gereedschap->paneel->opties[6]);   // "regendansje"
     EXPECT_TRUE(scherm.gereedschap->paneel->opties[6]->isChecked());
-    EXPECT_EQ(muziek.txtMuziek, "6");
+    EXPECT_EQ(muziek.keuze, 6);
     EXPECT_EQ(d.media.gestart, "/tmp/kd-huidig/Geluid/cooleys.mid") << "nothing changes before O.K.";
 
     Klik(Luidspreker());   // works while the panel shows
-    EXPECT_EQ(d.media.Speeltoestand(), MediaSpeler::Gestopt);
+    EXPECT_EQ(d.media.toestand(), Speeltoestand::Gestopt);
 
     Klik(scherm.gereedschap->paneel->ok);
     EXPECT_FALSE(scherm.gereedschap->paneel->isVisible());
     EXPECT_TRUE(Noten()->isEnabled());
-    EXPECT_EQ(d.media.Speeltoestand(), MediaSpeler::Speelt) << "O.K. while the music is off plays the choice";
+    EXPECT_EQ(d.media.toestand(), Speeltoestand::Speelt) << "O.K. while the music is off plays the choice";
     EXPECT_EQ(d.media.gestart, "/tmp/kd-huidig/Geluid/singingrain.mid");
     EXPECT_FALSE(Luidspreker()->Doorgestreept());
 
@@ -872,9 +872,9 @@ TEST_F(MuziekKnoppen, ThePanelPlaysTheChoiceOnlyAtOKAndOnlyOKClosesIt) {
 TEST_F(MuziekKnoppen, TheIconsAndTheTunePanelWorkWithTheKeyboard) {
     Luidspreker()->setFocus(Qt::TabFocusReason);
     QTest::keyClick(Luidspreker(), Qt::Key_Space);
-    EXPECT_EQ(d.media.Speeltoestand(), MediaSpeler::Gestopt);
+    EXPECT_EQ(d.media.toestand(), Speeltoestand::Gestopt);
     QTest::keyClick(Luidspreker(), Qt::Key_Return);
-    EXPECT_EQ(d.media.Speeltoestand(), MediaSpeler::Speelt);
+    EXPECT_EQ(d.media.toestand(), Speeltoestand::Speelt);
 
     Noten()->setFocus(Qt::TabFocusReason);
     QTest::keyClick(Noten(), Qt::Key_Enter);
@@ -886,7 +886,7 @@ TEST_F(MuziekKnoppen, TheIconsAndTheTunePanelWorkWithTheKeyboard) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
     EXPECT_TRUE(scherm.gereedschap->paneel->opties[2]->isChecked());
     EXPECT_EQ(QApplication::focusWidget(), scherm.gereedschap->paneel->opties[2]);
-    EXPECT_EQ(muziek.txtMuziek, OptieTag(2));
+    EXPECT_EQ(muziek.keuze, DeuntjeVanOptie(2));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_FALSE(scherm.gereedschap->paneel->isVisible()) << "Enter presses O.K.";
     EXPECT_EQ(d.media.gestart, "/tmp/kd-huidig/Geluid/ballet.mid") << "option 2, kleine symfonie";
@@ -919,11 +919,11 @@ TEST_F(MuziekKnoppen, OKWithoutAChoicePlaysTuneSeven) {
     Klik(Noten());
     Klik(scherm.gereedschap->paneel->ok);
     EXPECT_EQ(d.media.gestart, "/tmp/kd-huidig/Geluid/pipeswed.mid");
-    EXPECT_EQ(d.media.Speeltoestand(), MediaSpeler::Speelt);
+    EXPECT_EQ(d.media.toestand(), Speeltoestand::Speelt);
 }
 
 TEST_F(MuziekKnoppen, TheCloseIconAndTheWindowManagerBothAskForTheEndOnce) {
-    QSignalSpy einde(&scherm, &frmKrimboDravel::EindeGevraagd);
+    QSignalSpy einde(&scherm, &Spelscherm::EindeGevraagd);
     QTest::mouseDClick(scherm.gereedschap->iconen[4], Qt::LeftButton, {},
                        scherm.gereedschap->iconen[4]->rect().center());
     Klik(scherm.gereedschap->iconen[4]);
@@ -932,7 +932,7 @@ TEST_F(MuziekKnoppen, TheCloseIconAndTheWindowManagerBothAskForTheEndOnce) {
 
     Stil ander;
     ander.scherm.show();
-    QSignalSpy ook(&ander.scherm, &frmKrimboDravel::EindeGevraagd);
+    QSignalSpy ook(&ander.scherm, &Spelscherm::EindeGevraagd);
     EXPECT_TRUE(ander.scherm.close()) << "a close from the window manager";
     EXPECT_EQ(ook.count(), 1);
 }

@@ -8,7 +8,7 @@
 #include <climits>
 #include <set>
 
-#include "random/modrandomgetallen.h"
+#include "random/trekking.h"
 #include "tests/gedeeld/vaste_toeval.h"
 
 namespace {
@@ -25,7 +25,7 @@ TEST(GetalInBereik, ParametersForSizesTwoToTwelve) {
                                         {10, {2, 5}, 11, 3}, {11, {11}, 12, 7}, {12, {2, 3}, 13, 7}};
     for (const auto& p : tabel) {
         VasteToeval toeval;
-        RandomGetallen r(toeval);
+        Trekking r(toeval);
         r.GetalInBereik(0, p.grootte - 1);
         EXPECT_EQ(r.Factoren, p.factoren) << "size " << p.grootte;
         EXPECT_EQ(r.Vermenigvuldiger, p.a) << "size " << p.grootte;
@@ -35,7 +35,7 @@ TEST(GetalInBereik, ParametersForSizesTwoToTwelve) {
 
 TEST(VulReeks, WorkedExampleWithHalfGivesThreeFillsAlongTheCycle) {
     VasteToeval toeval{0.5};
-    RandomGetallen r(toeval);
+    Trekking r(toeval);
     r.VulReeks(0, 7);
     EXPECT_EQ(r.Reeks, (std::vector<std::int32_t>{6, 1, 0, 3, 2, 5, 4}));
     std::vector<std::int32_t> vijf;
@@ -51,27 +51,27 @@ TEST(VulReeks, WorkedExampleWithHalfGivesThreeFillsAlongTheCycle) {
 
 TEST(GetalInBereik, HalvesRoundToEven) {
     VasteToeval toeval{0.5};
-    RandomGetallen r(toeval);
+    Trekking r(toeval);
     EXPECT_EQ(r.GetalInBereik(0, 5), 4);   // 7 * 0.5 + 1 = 4.5
 }
 
 TEST(GetalInBereik, FirstNumberForZeroToSevenIsNeverOneOrTwo) {
     for (const double u : {0.0, 0.1, 0.2, 0.399, 0.4, 0.5, 0.7, 0.9, 0.999999}) {
         VasteToeval toeval{u};
-        RandomGetallen r(toeval);
+        Trekking r(toeval);
         const auto x = r.GetalInBereik(0, 7);
         EXPECT_NE(x, 1) << u;
         EXPECT_NE(x, 2) << u;
     }
     VasteToeval bijnaEen{0.9999999999};   // 5r + 3 rounds to 8, which wraps to 0
-    RandomGetallen r(bijnaEen);
+    Trekking r(bijnaEen);
     EXPECT_EQ(r.GetalInBereik(0, 7), 0);
 }
 
 TEST(GetalInBereik, EverySizeRunsThroughAllItsResidues) {
     for (std::int32_t m = 1; m <= 400; ++m) {
         VasteToeval toeval{0.37};
-        RandomGetallen r(toeval);
+        Trekking r(toeval);
         std::set<std::int32_t> gezien;
         for (std::int32_t i = 0; i < m; ++i) gezien.insert(r.GetalInBereik(10, 10 + m - 1));
         ASSERT_EQ(static_cast<std::int32_t>(gezien.size()), m) << "size " << m;
@@ -83,7 +83,7 @@ TEST(GetalInBereik, EverySizeRunsThroughAllItsResidues) {
 TEST(VulReeks, FillsHoldDistinctNumbersAndRefillContinuesTheCycle) {
     for (std::int32_t boven = 2; boven <= 60; ++boven) {
         VasteToeval toeval{0.61};
-        RandomGetallen r(toeval);
+        Trekking r(toeval);
         r.VulReeks(-3, boven);
         const auto eerste = r.Reeks;
         std::set<std::int32_t> uniek(eerste.begin(), eerste.end());
@@ -100,7 +100,7 @@ TEST(VulReeks, FillsHoldDistinctNumbersAndRefillContinuesTheCycle) {
 
 TEST(VulReeks, RangeOfOneNumberAndOfTwoNumbers) {
     VasteToeval toeval{0.9};
-    RandomGetallen r(toeval);
+    Trekking r(toeval);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(r.GetalInBereik(42, 42), 42);
     EXPECT_EQ(r.Vermenigvuldiger, 2);
     EXPECT_EQ(r.Increment, 0);
@@ -119,7 +119,7 @@ TEST(VulReeks, RangeOfOneNumberAndOfTwoNumbers) {
 
 TEST(VulReeks, AnotherSizeReseedsAnotherLowerBoundDoesNot) {
     VasteToeval toeval{0.5};
-    RandomGetallen r(toeval);
+    Trekking r(toeval);
     r.VulReeks(0, 7);
     r.VulReeks(100, 107);
     EXPECT_EQ(toeval.Zaaiingen, 1);
@@ -130,7 +130,7 @@ TEST(VulReeks, AnotherSizeReseedsAnotherLowerBoundDoesNot) {
 
 TEST(VulReeks, CallsOutsideTheGamesUseAreSafe) {
     VasteToeval toeval{0.5};
-    RandomGetallen r(toeval);
+    Trekking r(toeval);
     EXPECT_EQ(r.VolgendGetal(), 0) << "before any fill";
 
     r.VulReeks(9, 9);

@@ -13,18 +13,20 @@ class FocusRing;
 class QPushButton;
 class QTimer;
 
-class frmHelp : public QWidget {
+class Helpvenster : public QWidget {
     Q_OBJECT
 public:
     // Over `boven` (the game screen) it stays in front of it, and goes when it goes.
-    explicit frmHelp(std::filesystem::path programmaMap, QWidget* boven = nullptr);
+    explicit Helpvenster(std::filesystem::path programmaMap, QWidget* boven = nullptr);
 
-    void Form_Load();
-    void tmrVeld_Timer();
+    // A pass begins: the text stands below the window and rises from there.
+    void BeginRol();
+    // A tick of the scroll clock: the text rises one pixel.
+    void Stap();
     const help::Helprol& Rol() const { return rol_; }
 
-    QPushButton* cmdEinde;
-    QTimer* tmrVeld;
+    QPushButton* knopSluiten;
+    QTimer* stapklok;
 
 protected:
     void paintEvent(QPaintEvent*) override;

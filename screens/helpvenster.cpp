@@ -1,4 +1,4 @@
-#include "screens/frmhelp.h"
+#include "screens/helpvenster.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -14,33 +14,33 @@
 #include "platform/twips.h"
 #include "screens/help_indeling.h"
 
-frmHelp::frmHelp(std::filesystem::path programmaMap, QWidget* boven)
+Helpvenster::Helpvenster(std::filesystem::path programmaMap, QWidget* boven)
     // A small tool window with a title but no buttons on it: "Sluiten" closes it after the
     // first pass; a close from the window manager (Alt+F4) or Escape does so at any time.
     : QWidget(boven, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), programmaMap_(std::move(programmaMap)) {
-    setObjectName(QStringLiteral("frmHelp"));
-    setWindowTitle(QString::fromUtf8(helpscherm::Caption));
+    setObjectName(QStringLiteral("Helpvenster"));
+    setWindowTitle(QString::fromUtf8(helpscherm::Titel));
     setAttribute(Qt::WA_OpaquePaintEvent);
     const Viewport vp;   // 15 twips to the pixel: the window keeps its design sizes
 
-    cmdEinde = new QPushButton(QStringLiteral("Sluiten"), this);
-    cmdEinde->setObjectName(QStringLiteral("cmdEinde"));
-    cmdEinde->setAutoDefault(true);   // Enter closes the window once "Sluiten" shows
-    cmdEinde->setFont(Arial(15.75, false, vp));
-    cmdEinde->setStyleSheet(QStringLiteral(
+    knopSluiten = new QPushButton(QStringLiteral("Sluiten"), this);
+    knopSluiten->setObjectName(QStringLiteral("knopSluiten"));
+    knopSluiten->setAutoDefault(true);   // Enter closes the window once "Sluiten" shows
+    knopSluiten->setFont(Arial(15.75, false, vp));
+    knopSluiten->setStyleSheet(QStringLiteral(
         "QPushButton { background-color: #00ffff; color: black; border: 2px solid #5a5a5a; border-radius: 4px; }"
         "QPushButton:pressed { background-color: #00d0d0; }"
         "QPushButton:focus { border-color: #000080; }"));
     ring_ = new FocusRing(this);
-    ring_->Volg(cmdEinde);
-    connect(cmdEinde, &QPushButton::clicked, this, &QWidget::close);
+    ring_->Volg(knopSluiten);
+    connect(knopSluiten, &QPushButton::clicked, this, &QWidget::close);
 
-    tmrVeld = new QTimer(this);
-    connect(tmrVeld, &QTimer::timeout, this, &frmHelp::tmrVeld_Timer);
-    Form_Load();
+    stapklok = new QTimer(this);
+    connect(stapklok, &QTimer::timeout, this, &Helpvenster::Stap);
+    BeginRol();
 }
 
-void frmHelp::Form_Load() {
+void Helpvenster::BeginRol() {
     Plaats(Viewport().NaarPixels(helpscherm::Plek.x, helpscherm::Plek.y).toPoint());
     const auto regels = help::LeesHelp(programmaMap_);
     if (!regels)
@@ -51,12 +51,12 @@ void frmHelp::Form_Load() {
     // A window that a child cannot close would be a trap: without text "Sluiten" shows at once.
     leesbaar_ = rol_.AantalRegels() > 0;
     TekenVerloop();
-    tmrVeld->start(100);
-    cmdEinde->setVisible(!leesbaar_);
-    if (!leesbaar_) cmdEinde->setFocus(Qt::OtherFocusReason);
+    stapklok->start(100);
+    knopSluiten->setVisible(!leesbaar_);
+    if (!leesbaar_) knopSluiten->setFocus(Qt::OtherFocusReason);
 }
 
-void frmHelp::Plaats(QPoint linksboven) {
+void Helpvenster::Plaats(QPoint linksboven) {
     const Viewport vp;
     const QSize ontwerp = vp.NaarPixels(helpscherm::Venster).size().toSize();
     // A window's place is that of its frame, which is known once the window exists.
@@ -67,35 +67,35 @@ void frmHelp::Plaats(QPoint linksboven) {
     setFixedSize(buiten.size().shrunkBy(rand));
     move(buiten.topLeft());
     // In a window smaller than its design "Sluiten" moves in, so that it stays whole.
-    cmdEinde->setGeometry(help::Passend(vp.NaarPixels(helpscherm::cmdEinde).toAlignedRect(), rect()));
+    knopSluiten->setGeometry(help::Passend(vp.NaarPixels(helpscherm::KnopSluiten).toAlignedRect(), rect()));
 }
 
-void frmHelp::TekenVerloop() {
+void Helpvenster::TekenVerloop() {
     const qreal dpr = devicePixelRatioF();
     verloop_ = QPixmap(QSize(help::Breedte, help::Hoogte) * dpr);
     verloop_.setDevicePixelRatio(dpr);
     QPainter p(&verloop_);
     p.scale(1.0 / 15, 1.0 / 15);   // the bands are laid out in twips
-    const TwipRect beeld = helpscherm::picEinde;
+    const TwipRect beeld = helpscherm::Rolvlak;
     for (const auto& [y, blauw] : help::Verloop(beeld.h))
         p.fillRect(QRect(-1, y - 1, beeld.b + 2, 7), QColor(0, 0, blauw));
 }
 
-void frmHelp::tmrVeld_Timer() {
+void Helpvenster::Stap() {
     gestart_ = true;
     // The frame shows the text where it stands now; at the end of a pass the window starts
     // again from below, with "Sluiten" from then on.
     repaint(0, 0, help::Breedte, help::Hoogte);
     if (rol_.EindeRonde()) {
-        tmrVeld->stop();
-        Form_Load();
-        cmdEinde->show();
-        cmdEinde->setFocus(Qt::OtherFocusReason);
+        stapklok->stop();
+        BeginRol();
+        knopSluiten->show();
+        knopSluiten->setFocus(Qt::OtherFocusReason);
     }
     --rol_.Verschuiving;
 }
 
-void frmHelp::paintEvent(QPaintEvent*) {
+void Helpvenster::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Kleur(helpscherm::Achtergrond));
     ring_->Teken(p);
@@ -116,13 +116,13 @@ void frmHelp::paintEvent(QPaintEvent*) {
     }
 }
 
-void frmHelp::closeEvent(QCloseEvent* e) {
+void Helpvenster::closeEvent(QCloseEvent* e) {
     // Any close is welcome, also in the first pass: a child who wants out is let out.
-    tmrVeld->stop();
+    stapklok->stop();
     e->accept();
 }
 
-void frmHelp::keyPressEvent(QKeyEvent* e) {
+void Helpvenster::keyPressEvent(QKeyEvent* e) {
     // Escape is the key a child tries to get away with; "Sluiten" passes it on to here.
     if (e->key() == Qt::Key_Escape)
         close();
@@ -130,7 +130,7 @@ void frmHelp::keyPressEvent(QKeyEvent* e) {
         QWidget::keyPressEvent(e);
 }
 
-void frmHelp::showEvent(QShowEvent* e) {
+void Helpvenster::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     // Now with its frame and on the screen it shows on; a window the child moved stays put
     // as long as it fits.

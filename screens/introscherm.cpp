@@ -1,4 +1,4 @@
-#include "screens/frmintro.h"
+#include "screens/introscherm.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -13,10 +13,10 @@ namespace {
 constexpr double Pixel = 1.0 / 15;   // the intro keeps its design size
 }
 
-frmIntro::frmIntro()
+Introscherm::Introscherm()
     // No title bar and not in the task bar: the intro is a card, not a window to manage.
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
-    setObjectName(QStringLiteral("frmIntro"));
+    setObjectName(QStringLiteral("Introscherm"));
     // A tool window would not end the program when it closes; an intro closed early must.
     setAttribute(Qt::WA_QuitOnClose);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -26,11 +26,11 @@ frmIntro::frmIntro()
 
     wachttijd = new QTimer(this);
     wachttijd->setInterval(intro::Wachttijd);
-    connect(wachttijd, &QTimer::timeout, this, &frmIntro::WachttijdTik);
+    connect(wachttijd, &QTimer::timeout, this, &Introscherm::WachttijdTik);
     wachttijd->start();
 }
 
-void frmIntro::WachttijdTik() {
+void Introscherm::WachttijdTik() {
     // A modal prompt lets timer ticks through: the game must start once.
     wachttijd->stop();
     if (om_) return;
@@ -38,14 +38,14 @@ void frmIntro::WachttijdTik() {
     emit WachttijdOm();
 }
 
-void frmIntro::closeEvent(QCloseEvent* e) {
+void Introscherm::closeEvent(QCloseEvent* e) {
     if (vast_)
         e->ignore();
     else
         e->accept();
 }
 
-void frmIntro::paintEvent(QPaintEvent*) {
+void Introscherm::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -62,13 +62,13 @@ void frmIntro::paintEvent(QPaintEvent*) {
     p.drawLine(r.bottomLeft() + QPoint(1, -1), r.bottomRight() + QPoint(-1, -1));
     p.drawLine(r.topRight() + QPoint(-1, 1), r.bottomRight() + QPoint(-1, -1));
 
-    const Viewport vp(Pixel, QPointF(intro::FrameIntro.x, intro::FrameIntro.y) * Pixel);
+    const Viewport vp(Pixel, QPointF(intro::Kader.x, intro::Kader.y) * Pixel);
     const QPixmap logo(QStringLiteral(":/ui/logo.png"));
     p.drawPixmap(vp.NaarPixels(intro::Logo), logo, QRectF(logo.rect()));
     for (const VasteTekst& label : intro::Labels) TekenLabel(p, vp, label.label, QString::fromUtf8(label.tekst));
 
     if (!getoond_) {
         getoond_ = true;
-        QTimer::singleShot(0, this, &frmIntro::Getoond);
+        QTimer::singleShot(0, this, &Introscherm::Getoond);
     }
 }

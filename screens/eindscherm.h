@@ -11,12 +11,12 @@
 
 class QTimer;
 
-class frmEinde : public MaximaalScherm {
+class Eindscherm : public MaximaalScherm {
     Q_OBJECT
 public:
     // `naam` is the child's name ("vriendje" when empty); the bag is zak.gif in Beeld below
     // `programmaMap`.
-    frmEinde(const QString& naam, std::filesystem::path programmaMap);
+    Eindscherm(const QString& naam, std::filesystem::path programmaMap);
 
     void WachttijdTik();
     // A close `msNaVerschijnen` ms after the screen appeared: true, and the run ends, unless it

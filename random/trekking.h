@@ -15,9 +15,9 @@
 
 #include "platform/toeval.h"
 
-class RandomGetallen {
+class Trekking {
 public:
-    explicit RandomGetallen(Toevalsbron& toeval) : toeval_(toeval) {}
+    explicit Trekking(Toevalsbron& toeval) : toeval_(toeval) {}
 
     void VulReeks(std::int32_t onder, std::int32_t boven);
     std::int32_t VolgendGetal();

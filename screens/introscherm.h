@@ -6,10 +6,10 @@
 
 class QTimer;
 
-class frmIntro : public QWidget {
+class Introscherm : public QWidget {
     Q_OBJECT
 public:
-    frmIntro();
+    Introscherm();
 
     // The wait is over: says so once, however often the timer ticks.
     void WachttijdTik();

@@ -23,13 +23,13 @@ class FocusRing;
 class Scorekaart;
 class Uitslagenboek;
 
-class frmResultaten : public MaximaalScherm {
+class Resultatenscherm : public MaximaalScherm {
     Q_OBJECT
 public:
     // Reads the book at `bestand`. With the writer's state given, that state is shown and the
     // writer is the one that repairs the file; without it this screen opens the book itself.
-    frmResultaten(const std::filesystem::path& bestand, std::optional<Toestand> schrijver, const QDateTime& nu);
-    ~frmResultaten() override;
+    Resultatenscherm(const std::filesystem::path& bestand, std::optional<Toestand> schrijver, const QDateTime& nu);
+    ~Resultatenscherm() override;
 
     // What the adult is asked; a test answers for them.
     std::function<bool(const QString& naam)> bevestigVerwijderen;
@@ -41,14 +41,14 @@ public:
     const std::vector<Kindoverzicht>& kinderen() const { return kinderen_; }
     QString toestandTekst() const { return toestandTekst_; }
 
-    QListWidget* lstKinderen;
-    QLabel* lblNaam;
-    QLabel* lblCijfers;
-    Scorekaart* picKaart;
-    QTableWidget* tblAantallen;
-    QPushButton* cmdExporteer;
-    QPushButton* cmdVerwijder;
-    QPushButton* cmdTerug;
+    QListWidget* lijstKinderen;
+    QLabel* naamKind;
+    QLabel* cijferRegel;
+    Scorekaart* kaart;
+    QTableWidget* tabelAantallen;
+    QPushButton* knopBewaarCsv;
+    QPushButton* knopVerwijder;
+    QPushButton* knopTerug;
 
 protected:
     void Plaats() override;

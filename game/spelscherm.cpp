@@ -1,4 +1,4 @@
-#include "game/frmkrimbodravel.h"
+#include "game/spelscherm.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -36,7 +36,7 @@ int KiesToets(int toets) {
 }   // namespace
 
 template <typename Actie>
-void frmKrimboDravel::MetHand(Actie actie) {
+void Spelscherm::MetHand(Actie actie) {
     const std::optional<int> lichtVoor = hand_.opgelicht();
     const bool gleed = hand_.toestand() == Hand::Toestand::Terugglijden;
     actie();
@@ -65,8 +65,8 @@ void frmKrimboDravel::MetHand(Actie actie) {
         terugglijden_->stop();
 }
 
-frmKrimboDravel::frmKrimboDravel(const Diensten& diensten, frmMuziek& muziek, QWidget* ouder)
-    : MaximaalScherm(QStringLiteral("frmKrimboDravel"), Ontwerp, ouder),
+Spelscherm::Spelscherm(const Diensten& diensten, Achtergrondmuziek& muziek, QWidget* ouder)
+    : MaximaalScherm(QStringLiteral("Spelscherm"), Ontwerp, ouder),
       beeldMap_(diensten.programmaMap / "Beeld"),
       foutenTonen_(diensten.keuzes.foutenTonen),
       ronde_(diensten.toeval, diensten.clipSpeler,
@@ -88,13 +88,13 @@ frmKrimboDravel::frmKrimboDravel(const Diensten& diensten, frmMuziek& muziek, QW
 
     knopJuist = MaakKnop(QStringLiteral("Juist ?"), "#ffff00", "#e6e600", this);
     knopNogEens = MaakKnop(QStringLiteral("Nog eens"), "#00ff00", "#00d800", this);
-    connect(knopJuist, &QPushButton::clicked, this, &frmKrimboDravel::Juist);
-    connect(knopNogEens, &QPushButton::clicked, this, &frmKrimboDravel::NieuweRonde);
+    connect(knopJuist, &QPushButton::clicked, this, &Spelscherm::Juist);
+    connect(knopNogEens, &QPushButton::clicked, this, &Spelscherm::NieuweRonde);
     for (QPushButton* knop : {knopJuist, knopNogEens}) knop->installEventFilter(this);
 
     gereedschap = new Gereedschap(muziek, this);
-    connect(gereedschap, &Gereedschap::InfoGevraagd, this, &frmKrimboDravel::InfoGevraagd);
-    connect(gereedschap, &Gereedschap::HelpGevraagd, this, &frmKrimboDravel::HelpGevraagd);
+    connect(gereedschap, &Gereedschap::InfoGevraagd, this, &Spelscherm::InfoGevraagd);
+    connect(gereedschap, &Gereedschap::HelpGevraagd, this, &Spelscherm::HelpGevraagd);
     connect(gereedschap, &Gereedschap::SluitenGevraagd, this, &QWidget::close);
 
     // Never the count: that is the child's to find.
@@ -118,7 +118,7 @@ frmKrimboDravel::frmKrimboDravel(const Diensten& diensten, frmMuziek& muziek, QW
     for (QWidget* w : plaatjes) ring_->Volg(w);
     for (QWidget* w : {static_cast<QWidget*>(knopJuist), static_cast<QWidget*>(knopNogEens)}) ring_->Volg(w);
     for (Pictogram* icoon : gereedschap->iconen) ring_->Volg(icoon);
-    connect(qApp, &QApplication::focusChanged, this, &frmKrimboDravel::FocusVeranderd);
+    connect(qApp, &QApplication::focusChanged, this, &Spelscherm::FocusVeranderd);
 
     terugglijden_->setDuration(200);
     terugglijden_->setEasingCurve(QEasingCurve::OutCubic);
@@ -149,7 +149,7 @@ frmKrimboDravel::frmKrimboDravel(const Diensten& diensten, frmMuziek& muziek, QW
 
     titelklok = new QTimer(this);
     titelklok->setInterval(600);
-    connect(titelklok, &QTimer::timeout, this, &frmKrimboDravel::TitelTik);
+    connect(titelklok, &QTimer::timeout, this, &Spelscherm::TitelTik);
 
     NieuweRonde();
     titelklok->start();
@@ -157,12 +157,12 @@ frmKrimboDravel::frmKrimboDravel(const Diensten& diensten, frmMuziek& muziek, QW
     setFocus(Qt::OtherFocusReason);
 }
 
-frmKrimboDravel::~frmKrimboDravel() {
+Spelscherm::~Spelscherm() {
     // The focus leaves the children while the window goes: no lift to put back.
     disconnect(qApp, &QApplication::focusChanged, this, nullptr);
 }
 
-void frmKrimboDravel::NieuweRonde() {
+void Spelscherm::NieuweRonde() {
     StopJuichen();
     MetHand([this] { hand_.Leeg(); });
     setCursor(Qt::ArrowCursor);
@@ -179,7 +179,7 @@ void frmKrimboDravel::NieuweRonde() {
     update();
 }
 
-std::vector<std::filesystem::path> frmKrimboDravel::RondeBeelden() const {
+std::vector<std::filesystem::path> Spelscherm::RondeBeelden() const {
     std::vector<std::filesystem::path> paden;
     // The bags are wanted only until they are prepared.
     if (voorbereid_.zakken.isNull())
@@ -188,7 +188,7 @@ std::vector<std::filesystem::path> frmKrimboDravel::RondeBeelden() const {
     return paden;
 }
 
-void frmKrimboDravel::LeesVooruit() {
+void Spelscherm::LeesVooruit() {
     // Not before the window has its size: pictures at another size would be read for nothing.
     if (!geplaatst_) return;
     const Viewport& vp = viewport();
@@ -205,7 +205,7 @@ void frmKrimboDravel::LeesVooruit() {
     beelden_.LeesVooruit(wensen, devicePixelRatioF());
 }
 
-void frmKrimboDravel::Juist() {
+void Spelscherm::Juist() {
     const bool alNagekeken = ronde_.fase() == Fase::Nagekeken;
     ronde_.Controleer();
     // While the child looks at the score, the next round's pictures are read, so "Nog eens"
@@ -222,9 +222,9 @@ void frmKrimboDravel::Juist() {
     if (score == 10) juichen_->start();
 }
 
-void frmKrimboDravel::Welkom() { verteller_.Opdracht(); }
+void Spelscherm::Welkom() { verteller_.Opdracht(); }
 
-void frmKrimboDravel::ZegBoven() {
+void Spelscherm::ZegBoven() {
     const std::optional<int> zak = hand_.opgelicht();
     const int aantal = zak ? ronde_.zak(*zak).aantal : 0;
     if (hand_.toestand() == Hand::Toestand::Opgetild && zak) {
@@ -239,19 +239,19 @@ void frmKrimboDravel::ZegBoven() {
         hangklok_->stop();
 }
 
-void frmKrimboDravel::JuichTik(double t) {
+void Spelscherm::JuichTik(double t) {
     update(sterVlak_);
     sterren_ = t < 1.0 ? Sterren(t, viewport()) : std::vector<Ster>{};
     sterVlak_ = SterVlak(sterren_);
     update(sterVlak_);
 }
 
-void frmKrimboDravel::StopJuichen() {
+void Spelscherm::StopJuichen() {
     juichen_->stop();
     JuichTik(1.0);
 }
 
-void frmKrimboDravel::ToonKnoppen() {
+void Spelscherm::ToonKnoppen() {
     const bool nagekeken = ronde_.fase() == Fase::Nagekeken;
     const bool nogEensHadFocus = knopNogEens->hasFocus();
     knopJuist->setVisible(!nagekeken);
@@ -271,7 +271,7 @@ void frmKrimboDravel::ToonKnoppen() {
     ToonPlekken();
 }
 
-void frmKrimboDravel::ToonPlekken() {
+void Spelscherm::ToonPlekken() {
     for (int z = 0; z < AantalZakken; ++z)
         zakken[static_cast<std::size_t>(z)]->setAccessibleDescription(
             QString::fromStdString(Woorden(ZegAantal(ronde_.zak(z).aantal))));
@@ -280,24 +280,24 @@ void frmKrimboDravel::ToonPlekken() {
         plaatjes[static_cast<std::size_t>(i)]->setVisible(!ronde_.voorwerp(i).inZak);
 }
 
-void frmKrimboDravel::TitelTik() {
+void Spelscherm::TitelTik() {
     titel_.Draai();
     setWindowTitle(QString::fromStdString(titel_.tekst()));
     gereedschap->ToonMuziek();   // a tune that ended by itself
 }
 
-frmKrimboDravel::Tijdstip frmKrimboDravel::Wanneer(const QInputEvent* e) const {
+Spelscherm::Tijdstip Spelscherm::Wanneer(const QInputEvent* e) const {
     if (e->timestamp() != 0) return {e->timestamp(), true};
     return {static_cast<std::uint64_t>(aankomst_.elapsed()), false};
 }
 
-bool frmKrimboDravel::Haastig(const QInputEvent* e, int handeling) {
+bool Spelscherm::Haastig(const QInputEvent* e, Haastwacht::Handeling handeling) {
     haast_.ZetInterval(QApplication::doubleClickInterval());
     const Tijdstip t = Wanneer(e);
-    return haast_.Herhaald({handeling}, t.ms, t.eigen);
+    return haast_.Herhaald(handeling, t.ms, t.eigen);
 }
 
-bool frmKrimboDravel::eventFilter(QObject* object, QEvent* e) {
+bool Spelscherm::eventFilter(QObject* object, QEvent* e) {
     // "Juist ?" and "Nog eens" share one place: the rest of a double click on one, or a key
     // pressed twice, must not press the other that appears under it.
     switch (e->type()) {
@@ -305,12 +305,12 @@ bool frmKrimboDravel::eventFilter(QObject* object, QEvent* e) {
             toetsenbord_ = true;
             const auto* toets = static_cast<QKeyEvent*>(e);
             const int kies = KiesToets(toets->key());
-            return kies && !toets->isAutoRepeat() && Haastig(toets, kies);
+            return kies && !toets->isAutoRepeat() && Haastig(toets, Haastwacht::Handeling::Toets(kies));
         }
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
             toetsenbord_ = false;
-            return Haastig(static_cast<QInputEvent*>(e), Haastwacht::MuisKlik);
+            return Haastig(static_cast<QInputEvent*>(e), Haastwacht::Handeling::Klik());
         case QEvent::MouseButtonRelease:
             // The release of an eaten press finds the button not pressed: it does nothing.
             return false;
@@ -319,7 +319,7 @@ bool frmKrimboDravel::eventFilter(QObject* object, QEvent* e) {
     }
 }
 
-void frmKrimboDravel::closeEvent(QCloseEvent* e) {
+void Spelscherm::closeEvent(QCloseEvent* e) {
     // The close icon and the window manager's close both end in the thanks of the end screen.
     if (!gesloten_) {
         gesloten_ = true;
@@ -329,7 +329,7 @@ void frmKrimboDravel::closeEvent(QCloseEvent* e) {
     e->accept();
 }
 
-void frmKrimboDravel::Plaats() {
+void Spelscherm::Plaats() {
     const Viewport& vp = viewport();
     const QFont knopLetter = Arial(18, true, vp);
     for (auto [knop, plaats] : {std::pair{knopJuist, KnopJuist}, std::pair{knopNogEens, KnopNogEens}}) {
@@ -348,22 +348,22 @@ void frmKrimboDravel::Plaats() {
     update();
 }
 
-void frmKrimboDravel::Vernieuw(const TwipRect& deel) {
+void Spelscherm::Vernieuw(const TwipRect& deel) {
     update(viewport().NaarPixels(deel).toAlignedRect().adjusted(-4, -4, 4, 4));
 }
 
-QRect frmKrimboDravel::KopieVlak() const {
+QRect Spelscherm::KopieVlak() const {
     return hand_.kopie() ? KopieRect(viewport(), hand_).toAlignedRect().adjusted(-2, -2, 2, 2) : QRect();
 }
 
-void frmKrimboDravel::NaDrop(int voorwerp, int zak) {
+void Spelscherm::NaDrop(int voorwerp, int zak) {
     // The picture left its place; its bag shows the tally.
     Vernieuw(Voorwerpen[static_cast<std::size_t>(voorwerp)]);
     Vernieuw(Valvlakken[static_cast<std::size_t>(zak)]);
     ToonPlekken();
 }
 
-void frmKrimboDravel::paintEvent(QPaintEvent* e) {
+void Spelscherm::paintEvent(QPaintEvent* e) {
     // Only the parts that changed are drawn, a few rectangles one at a time: within a plain
     // rectangle the painter copies and blends directly, where a ragged region would make it
     // walk the whole of every picture it touches. Many small parts (the stars) go in one pass.
@@ -391,7 +391,7 @@ void frmKrimboDravel::paintEvent(QPaintEvent* e) {
     kopieVlak_ = KopieVlak();
 }
 
-void frmKrimboDravel::Teken(QPainter& p) {
+void Spelscherm::Teken(QPainter& p) {
     const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : devicePixelRatioF();
     if (voorbereid_.zakken.isNull() || voorbereid_.zakken.devicePixelRatio() != dpr) {
         for (int z = 0; z < AantalZakken; ++z)
@@ -403,7 +403,7 @@ void frmKrimboDravel::Teken(QPainter& p) {
     TekenRonde(p, viewport(), beelden_, beeldMap_, ronde_, hand_, foutenTonen_, &voorbereid_);
 }
 
-void frmKrimboDravel::mousePressEvent(QMouseEvent* e) {
+void Spelscherm::mousePressEvent(QMouseEvent* e) {
     toetsenbord_ = false;
     bool genomen = false;
     const QPointF punt = viewport().NaarTwips(e->position());
@@ -421,7 +421,7 @@ void frmKrimboDravel::mousePressEvent(QMouseEvent* e) {
     if (Opdracht.plaats.Bevat(punt.x(), punt.y())) verteller_.OpdrachtAangeraakt(t.ms, t.eigen);
 }
 
-void frmKrimboDravel::mouseMoveEvent(QMouseEvent* e) {
+void Spelscherm::mouseMoveEvent(QMouseEvent* e) {
     const QPointF punt = viewport().NaarTwips(e->position());
     if (hand_.toestand() == Hand::Toestand::Slepen) {
         MetHand([&] { hand_.Beweeg(punt); });
@@ -431,7 +431,7 @@ void frmKrimboDravel::mouseMoveEvent(QMouseEvent* e) {
     setCursor(hand_.VoorwerpOnder(punt) ? Qt::OpenHandCursor : Qt::ArrowCursor);
 }
 
-void frmKrimboDravel::mouseReleaseEvent(QMouseEvent* e) {
+void Spelscherm::mouseReleaseEvent(QMouseEvent* e) {
     if (hand_.toestand() != Hand::Toestand::Slepen) return;
     const int voorwerp = *hand_.kopie();
     std::optional<int> zak;
@@ -440,17 +440,17 @@ void frmKrimboDravel::mouseReleaseEvent(QMouseEvent* e) {
     setCursor(Qt::ArrowCursor);
 }
 
-int frmKrimboDravel::GefocustPlaatje() const {
+int Spelscherm::GefocustPlaatje() const {
     for (std::size_t i = 0; i < plaatjes.size(); ++i)
         if (plaatjes[i] == focusWidget()) return static_cast<int>(i);
     return -1;
 }
 
-void frmKrimboDravel::FocusOpPlaatje(std::optional<int> i) {
+void Spelscherm::FocusOpPlaatje(std::optional<int> i) {
     if (i) plaatjes[static_cast<std::size_t>(*i)]->setFocus(Qt::TabFocusReason);
 }
 
-void frmKrimboDravel::NaarPlaatjeOfKnop(int van) {
+void Spelscherm::NaarPlaatjeOfKnop(int van) {
     if (const auto i = ronde_.VolgendInKolom(van, 1)) {
         FocusOpPlaatje(i);
     } else if (knopJuist->isVisible() && knopJuist->isEnabled()) {
@@ -460,7 +460,7 @@ void frmKrimboDravel::NaarPlaatjeOfKnop(int van) {
     }
 }
 
-void frmKrimboDravel::keyPressEvent(QKeyEvent* e) {
+void Spelscherm::keyPressEvent(QKeyEvent* e) {
     toetsenbord_ = true;
     const int toets = e->key();
     const int kies = KiesToets(toets);
@@ -469,7 +469,7 @@ void frmKrimboDravel::keyPressEvent(QKeyEvent* e) {
     // A key held down lifts or drops once, not over and over; a key pressed twice in a hurry
     // counts once.
     if ((kies || cijfer >= 0 || toets == Qt::Key_Escape) && e->isAutoRepeat()) return;
-    if (kies && Haastig(e, kies)) return;
+    if (kies && Haastig(e, Haastwacht::Handeling::Toets(kies))) return;
 
     if (hand_.toestand() == Hand::Toestand::Opgetild) {
         const int zak = hand_.opgelicht().value_or(0);
@@ -506,7 +506,7 @@ void frmKrimboDravel::keyPressEvent(QKeyEvent* e) {
     }
 }
 
-void frmKrimboDravel::FocusVeranderd(QWidget* oud, QWidget* nieuw) {
+void Spelscherm::FocusVeranderd(QWidget* oud, QWidget* nieuw) {
     // A keyboard lift belongs to its picture: when the focus leaves it, the lift goes back.
     if (hand_.toestand() == Hand::Toestand::Opgetild && oud == plaatjes[static_cast<std::size_t>(*hand_.kopie())] &&
         nieuw != oud)

@@ -1,4 +1,4 @@
-#include "screens/frmgebruik.h"
+#include "screens/gebruiksscherm.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -50,101 +50,101 @@ QString LatenDoorlopen(const QString& tekst) {
     return regels.join(QLatin1Char('\n'));
 }
 
-frmGebruik::frmGebruik(const std::filesystem::path& programmaMap, LinkOpener& links)
-    : MaximaalScherm(QStringLiteral("frmGebruik"), gebruik::Ontwerp),
+Gebruiksscherm::Gebruiksscherm(const std::filesystem::path& programmaMap, LinkOpener& links)
+    : MaximaalScherm(QStringLiteral("Gebruiksscherm"), gebruik::Ontwerp),
       instellingen_(LeesInstellingen(programmaMap)),
       links_(links) {
-    setWindowTitle(QString::fromUtf8(gebruik::Caption));
+    setWindowTitle(QString::fromUtf8(gebruik::Titel));
     setMouseTracking(true);
 
-    Text2 = new QPlainTextEdit(this);
-    Text2->setObjectName(QStringLiteral("Text2"));
-    Text2->setReadOnly(true);   // it scrolls and can be selected, never changed
-    Text2->setPlainText(LatenDoorlopen(instellingen_.Overeenkomst));
-    Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text2->setStyleSheet(QStringLiteral("QPlainTextEdit { background-color: #ffffc0; color: black; }"));
+    overeenkomst = new QPlainTextEdit(this);
+    overeenkomst->setObjectName(QStringLiteral("overeenkomst"));
+    overeenkomst->setReadOnly(true);   // it scrolls and can be selected, never changed
+    overeenkomst->setPlainText(LatenDoorlopen(instellingen_.Overeenkomst));
+    overeenkomst->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    overeenkomst->setStyleSheet(QStringLiteral("QPlainTextEdit { background-color: #ffffc0; color: black; }"));
 
-    cmdSluit = new TerugloopKnop(QString::fromUtf8(gebruik::cmdSluitTekst), this);
-    cmdSluit->setObjectName(QStringLiteral("cmdSluit"));
-    cmdSluit->setAutoDefault(true);
-    cmdSluit->setStyleSheet(QStringLiteral(
+    knopAkkoord = new TerugloopKnop(QString::fromUtf8(gebruik::KnopAkkoordTekst), this);
+    knopAkkoord->setObjectName(QStringLiteral("knopAkkoord"));
+    knopAkkoord->setAutoDefault(true);
+    knopAkkoord->setStyleSheet(QStringLiteral(
         "QPushButton { background-color: #e0e0e0; color: black; border: 2px solid #5a5a5a;"
         " border-radius: 6px; border-bottom-width: 4px; border-right-width: 3px; }"
         "QPushButton:pressed { background-color: #c8c8c8; border-bottom-width: 2px; border-right-width: 2px; }"
         "QPushButton:focus { border-color: #000080; }"));
-    connect(cmdSluit, &QPushButton::clicked, this, &QWidget::close);
+    connect(knopAkkoord, &QPushButton::clicked, this, &QWidget::close);
     ring_ = new FocusRing(this);
-    ring_->Volg(cmdSluit);
+    ring_->Volg(knopAkkoord);
     MaakResultatenKnop();
 }
 
-void frmGebruik::MaakResultatenKnop() {
-    cmdResultaten = MaakKnop(QString::fromUtf8(gebruik::cmdResultatenTekst), "#e0e0e0", "#c8c8c8", this);
-    cmdResultaten->setObjectName(QStringLiteral("cmdResultaten"));
-    connect(cmdResultaten, &QPushButton::clicked, this, &frmGebruik::ResultatenGevraagd);
-    setTabOrder(cmdSluit, cmdResultaten);
-    ring_->Volg(cmdResultaten);
+void Gebruiksscherm::MaakResultatenKnop() {
+    knopResultaten = MaakKnop(QString::fromUtf8(gebruik::KnopResultatenTekst), "#e0e0e0", "#c8c8c8", this);
+    knopResultaten->setObjectName(QStringLiteral("knopResultaten"));
+    connect(knopResultaten, &QPushButton::clicked, this, &Gebruiksscherm::ResultatenGevraagd);
+    setTabOrder(knopAkkoord, knopResultaten);
+    ring_->Volg(knopResultaten);
 }
 
-void frmGebruik::Plaats() {
+void Gebruiksscherm::Plaats() {
     const Viewport& vp = viewport();
-    Text2->setGeometry(vp.NaarPixels(gebruik::Text2).toAlignedRect());
+    overeenkomst->setGeometry(vp.NaarPixels(gebruik::Overeenkomst).toAlignedRect());
     QFont tekst(QStringLiteral("Liberation Sans"));
-    tekst.setPixelSize(vp.Lettergrootte(gebruik::Text2Punten));
-    Text2->setFont(tekst);
-    cmdSluit->setGeometry(vp.NaarPixels(gebruik::cmdSluit).toAlignedRect());
-    cmdSluit->setFont(Arial(gebruik::cmdSluitPunten, true, vp));
-    cmdResultaten->setGeometry(vp.NaarPixels(gebruik::cmdResultaten).toAlignedRect());
-    cmdResultaten->setFont(Arial(gebruik::cmdSluitPunten, true, vp));
+    tekst.setPixelSize(vp.Lettergrootte(gebruik::OvereenkomstPunten));
+    overeenkomst->setFont(tekst);
+    knopAkkoord->setGeometry(vp.NaarPixels(gebruik::KnopAkkoord).toAlignedRect());
+    knopAkkoord->setFont(Arial(gebruik::KnopPunten, true, vp));
+    knopResultaten->setGeometry(vp.NaarPixels(gebruik::KnopResultaten).toAlignedRect());
+    knopResultaten->setFont(Arial(gebruik::KnopPunten, true, vp));
     ring_->ZetDikte(vp.Pixels(4));
 }
 
-void frmGebruik::Teken(QPainter& p) {
+void Gebruiksscherm::Teken(QPainter& p) {
     const Viewport& vp = viewport();
-    TekenBeeld(p, ":/ui/logo.png", gebruik::imgQuorix);
-    for (const VasteTekst* label : {&gebruik::lblEmail, &gebruik::lblWebsite, &gebruik::lblGebruik})
+    TekenBeeld(p, ":/ui/logo.png", gebruik::Logo);
+    for (const VasteTekst* label : {&gebruik::MailKop, &gebruik::WebsiteKop, &gebruik::OvereenkomstKop})
         TekenLabel(p, vp, label->label, QString::fromUtf8(label->tekst));
-    TekenLabel(p, vp, gebruik::lblMail, instellingen_.Mail + QLatin1Char(' '));
-    TekenLabel(p, vp, gebruik::lblURL, instellingen_.WebsiteGetoond);
+    TekenLabel(p, vp, gebruik::Mail, instellingen_.Mail + QLatin1Char(' '));
+    TekenLabel(p, vp, gebruik::Website, instellingen_.WebsiteGetoond);
     ring_->Teken(p);
 }
 
-void frmGebruik::lblMail_Click() {
+void Gebruiksscherm::OpenMail() {
     if (const auto link = MailLink(instellingen_.Mail, QString::fromUtf8(gebruik::Onderwerp))) links_.Open(*link);
 }
 
-void frmGebruik::lblURL_Click() {
+void Gebruiksscherm::OpenWebsite() {
     if (const auto link = WebLink(instellingen_.WebsiteAdres)) links_.Open(*link);
 }
 
-int frmGebruik::LinkOnder(QPointF pixels) const {
+int Gebruiksscherm::LinkOnder(QPointF pixels) const {
     const Viewport& vp = viewport();
-    if (vp.NaarPixels(gebruik::lblMail.plaats).contains(pixels)) return 1;
-    if (vp.NaarPixels(gebruik::lblURL.plaats).contains(pixels)) return 2;
+    if (vp.NaarPixels(gebruik::Mail.plaats).contains(pixels)) return 1;
+    if (vp.NaarPixels(gebruik::Website.plaats).contains(pixels)) return 2;
     return 0;
 }
 
-void frmGebruik::mouseMoveEvent(QMouseEvent* e) {
+void Gebruiksscherm::mouseMoveEvent(QMouseEvent* e) {
     // The hand tells that the addresses can be clicked.
     setCursor(LinkOnder(e->position()) ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
-void frmGebruik::mousePressEvent(QMouseEvent* e) {
+void Gebruiksscherm::mousePressEvent(QMouseEvent* e) {
     ingedrukt_ = e->button() == Qt::LeftButton ? LinkOnder(e->position()) : 0;
 }
 
-void frmGebruik::mouseReleaseEvent(QMouseEvent* e) {
+void Gebruiksscherm::mouseReleaseEvent(QMouseEvent* e) {
     const int link = LinkOnder(e->position());
     if (e->button() == Qt::LeftButton && link != 0 && link == ingedrukt_) {
         if (link == 1)
-            lblMail_Click();
+            OpenMail();
         else
-            lblURL_Click();
+            OpenWebsite();
     }
     ingedrukt_ = 0;
 }
 
-void frmGebruik::closeEvent(QCloseEvent* e) {
+void Gebruiksscherm::closeEvent(QCloseEvent* e) {
     // The agree button and the window manager's close both bring the game back first.
     if (!akkoord_) {
         akkoord_ = true;

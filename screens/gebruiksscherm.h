@@ -14,18 +14,18 @@ class LinkOpener;
 // wraps them at its own width; an empty line still parts two paragraphs.
 QString LatenDoorlopen(const QString& tekst);
 
-class frmGebruik : public MaximaalScherm {
+class Gebruiksscherm : public MaximaalScherm {
     Q_OBJECT
 public:
-    frmGebruik(const std::filesystem::path& programmaMap, LinkOpener& links);
+    Gebruiksscherm(const std::filesystem::path& programmaMap, LinkOpener& links);
 
-    void lblMail_Click();
-    void lblURL_Click();
+    void OpenMail();
+    void OpenWebsite();
 
-    QPlainTextEdit* Text2;
-    QPushButton* cmdSluit;
+    QPlainTextEdit* overeenkomst;
+    QPushButton* knopAkkoord;
     // For the adults: the results of the children who played on this computer.
-    QPushButton* cmdResultaten;
+    QPushButton* knopResultaten;
     const Instellingen& instellingen() const { return instellingen_; }
 
 signals:

@@ -27,13 +27,13 @@ class QInputEvent;
 class QPushButton;
 class QTimer;
 class QVariantAnimation;
-class frmMuziek;
+class Achtergrondmuziek;
 
-class frmKrimboDravel : public MaximaalScherm {
+class Spelscherm : public MaximaalScherm {
     Q_OBJECT
 public:
-    frmKrimboDravel(const Diensten& diensten, frmMuziek& muziek, QWidget* ouder = nullptr);
-    ~frmKrimboDravel() override;
+    Spelscherm(const Diensten& diensten, Achtergrondmuziek& muziek, QWidget* ouder = nullptr);
+    ~Spelscherm() override;
 
     const Ronde& ronde() const { return ronde_; }
     const Hand& hand() const { return hand_; }
@@ -92,7 +92,7 @@ private:
         bool eigen;
     };
     Tijdstip Wanneer(const QInputEvent* e) const;
-    bool Haastig(const QInputEvent* e, int handeling);
+    bool Haastig(const QInputEvent* e, Haastwacht::Handeling handeling);
     // Hand verbs, with the screen repainted where the copy and the lit bag were and are.
     template <typename Actie>
     void MetHand(Actie actie);
