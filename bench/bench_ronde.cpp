@@ -1,19 +1,15 @@
-// How long the deal of a new round takes: the draws, and the drop sound read from the shipped
-// file, as at every "Nog eens".
+// How long the deal of a new round takes: the draws, as at every "Nog eens".
 #include <benchmark/benchmark.h>
 
 #include "game/ronde.h"
-#include "sound/geluid.h"
 
 static void RondeDelen(benchmark::State& state) {
     KlokToeval toeval;
-    StilleSpeler speler;
-    Ronde ronde(toeval, speler, [] { return LeesGeluid(KD_PROGRAMMAMAP, "blip.wav"); });
+    Ronde ronde(toeval);
     for (auto _ : state) {
         ronde.Deel();
-        benchmark::DoNotOptimize(ronde.blip().data());
+        benchmark::DoNotOptimize(ronde.voorwerp(0).aantal);
     }
-    if (ronde.blip().empty()) state.SkipWithError("no drop sound found below the program folder");
 }
 BENCHMARK(RondeDelen);
 

@@ -9,6 +9,7 @@
 #include "game/indeling.h"
 #include "platform/focusring.h"
 #include "platform/maximaalscherm.h"
+#include "platform/toetsen.h"
 #include "sound/muziek.h"
 
 using namespace indeling;
@@ -96,7 +97,7 @@ bool MuziekPaneel::eventFilter(QObject* optie, QEvent* e) {
 
 void MuziekPaneel::keyPressEvent(QKeyEvent* e) {
     // The options leave Enter to the panel.
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->isAutoRepeat())
+    if (IsEnter(e->key()) && !e->isAutoRepeat())
         ok->click();
     else
         QWidget::keyPressEvent(e);

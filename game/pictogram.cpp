@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "platform/toetsen.h"
+
 Pictogram::Pictogram(const QString& naam, const QString& tooltip, QWidget* ouder)
     : QAbstractButton(ouder),
       klein_(QStringLiteral(":/ui/%1.png").arg(naam)),
@@ -27,7 +29,7 @@ void Pictogram::ZetGeenGeluid(bool ja) {
 }
 
 void Pictogram::keyPressEvent(QKeyEvent* e) {
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->isAutoRepeat()) {
+    if (IsEnter(e->key()) && !e->isAutoRepeat()) {
         click();
         return;
     }

@@ -9,19 +9,17 @@ constexpr std::array<const char*, 8> SoortBestanden{"boom.gif", "appel.gif", "cd
 
 }   // namespace
 
-Ronde::Ronde(Toevalsbron& toeval, ClipSpeler& speler, BlipLezer leesBlip)
-    : toeval_(toeval), speler_(speler), leesBlip_(std::move(leesBlip)), soortenReeks_(toeval) {}
+Ronde::Ronde(Toevalsbron& toeval) : toeval_(toeval), soortenReeks_(toeval) {}
 
-void Ronde::Deel() {
+void Ronde::Deel() { Deel(volgende_ ? *std::exchange(volgende_, std::nullopt) : TrekDeling()); }
+
+void Ronde::Deel(const Deling& d) {
     fase_ = Fase::Spelen;
     for (Zak& zak : zakken_) {
         // The counts stay: a bag that gets no picture this round keeps its label.
         zak.gevallen = zak.kruisjes = 0;
         zak.vakjes = {};
     }
-    blip_ = leesBlip_ ? leesBlip_() : Geluidsclip{};
-
-    const Deling d = volgende_ ? *std::exchange(volgende_, std::nullopt) : TrekDeling();
     soorten_ = d.soorten;
     for (std::size_t i = 0; i < voorwerpen_.size(); ++i) {
         // Each picture goes with a bag drawn for it, which then carries that count.
@@ -43,8 +41,9 @@ std::optional<std::array<Voorwerp, AantalVoorwerpen>> Ronde::volgende() const {
     return v;
 }
 
-Ronde::Deling Ronde::TrekDeling() {
-    // Kinds first, then the counts, then a bag for each picture: the order the game always drew in.
+Deling Ronde::TrekDeling() {
+    // Kinds, then counts, then bags: the fixed deals of fractions in the tests depend on this
+    // order.
     Deling d;
     d.soorten = KiesSoorten();
     d.aantallen = KiesAantallen();
@@ -83,12 +82,9 @@ bool Ronde::LaatVallen(int i, int z) {
     Voorwerp& voorwerp = voorwerpen_[static_cast<std::size_t>(i)];
     if (voorwerp.inZak) return false;
     Zak& zak = zakken_[static_cast<std::size_t>(z)];
-    speler_.Speel(blip_);
-    ++zak.gevallen;
     ++zak.kruisjes;
     voorwerp.inZak = true;
-    // A sixth picture in one bag finds no slot: it is counted, but not kept.
-    if (zak.gevallen <= VakjesPerZak) zak.vakjes[static_cast<std::size_t>(zak.gevallen - 1)] = {i, Oordeel::Open};
+    zak.vakjes[static_cast<std::size_t>(zak.gevallen++)] = {i, Oordeel::Open};
     return true;
 }
 

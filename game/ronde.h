@@ -3,17 +3,16 @@
 // pictures of things to count, and what the child dropped where. A round deals, takes a
 // drop, checks and scores; the game screen shows it and hands it the child's drops.
 #include <array>
-#include <functional>
 #include <optional>
 #include <string>
 
 #include "platform/toeval.h"
 #include "random/trekking.h"
-#include "sound/clip.h"
 
 inline constexpr int AantalVoorwerpen = 5;
 inline constexpr int AantalZakken = 3;
 inline constexpr int VakjesPerZak = 5;
+static_assert(VakjesPerZak >= AantalVoorwerpen, "all the pictures of a round fit in one bag");
 
 // A picture of `aantal` copies (1..10) of one kind of thing (0..7: boom, appel, cd, huis,
 // boek, zon, bloem, auto).
@@ -37,31 +36,37 @@ struct Zak {
     // The count on the bag's label. Before the first deal gives the bag a picture it reads
     // "10 stuks", so a child who drops a picture of ten things there is right.
     int aantal = 10;
-    int gevallen = 0;   // pictures dropped in this round, also beyond the five vakjes
+    int gevallen = 0;   // pictures dropped in this round: the slots filled
     int kruisjes = 0;   // the tally's crosses: drops since the round began or was checked
     std::array<Vakje, VakjesPerZak> vakjes{};
 };
 
 enum class Fase { Spelen, Nagekeken };
 
+// One deal: five kinds, three counts and the bag each picture belongs in.
+struct Deling {
+    std::array<int, AantalVoorwerpen> soorten{};   // 0..7, all different
+    std::array<int, AantalZakken> aantallen{};     // 1..10, all different
+    std::array<int, AantalVoorwerpen> zakVan{};    // 0..2
+};
+
 class Ronde {
 public:
-    // The drop sound is read anew for every round, so a sound replaced on disk is heard next
-    // round; a sound that cannot be read is silence.
-    using BlipLezer = std::function<Geluidsclip()>;
-    Ronde(Toevalsbron& toeval, ClipSpeler& speler, BlipLezer leesBlip);
+    explicit Ronde(Toevalsbron& toeval);
 
     // Empties the bags and deals five new pictures and the bags' counts: those drawn ahead, if
     // any.
     void Deel();
+    // Empties the bags and deals exactly this. A bag that no picture belongs to keeps its count.
+    void Deel(const Deling& d);
     // Draws the next round's pictures and counts now, so the screen can make its pictures ready
     // while the child plays this one; the next deal shows them. Draws nothing when already drawn.
     void TrekVooruit();
     // The pictures of the next round, once drawn ahead.
     std::optional<std::array<Voorwerp, AantalVoorwerpen>> volgende() const;
-    // The child drops picture `voorwerp` into bag `zak`: the blip sounds (the game waits for
-    // it), a cross goes on the bag's tally and the picture into the bag's next free slot, hidden
-    // until the check. A picture that is already in a bag cannot be dropped again.
+    // The child drops picture `voorwerp` into bag `zak`: a cross goes on the bag's tally and the
+    // picture into the bag's next free slot, hidden until the check. A picture that is already
+    // in a bag cannot be dropped again; five pictures fill at most the five slots of one bag.
     bool LaatVallen(int voorwerp, int zak);
     // "Juist ?": every filled slot is judged; the right ones show and earn 2 points each.
     void Controleer();
@@ -74,15 +79,8 @@ public:
     // the column; none when every picture is in a bag.
     std::optional<int> VolgendInKolom(int van, int stap) const;
     const std::array<int, AantalVoorwerpen>& soorten() const { return soorten_; }
-    const Geluidsclip& blip() const { return blip_; }
 
 private:
-    // One deal's draws: five kinds, three counts and the bag each picture belongs in.
-    struct Deling {
-        std::array<int, AantalVoorwerpen> soorten{};
-        std::array<int, AantalZakken> aantallen{};
-        std::array<int, AantalVoorwerpen> zakVan{};
-    };
     Deling TrekDeling();
     std::array<int, AantalVoorwerpen> KiesSoorten();
     std::array<int, AantalZakken> KiesAantallen();
@@ -90,15 +88,12 @@ private:
     int Trek(int mogelijkheden);
 
     Toevalsbron& toeval_;
-    ClipSpeler& speler_;
-    BlipLezer leesBlip_;
     Trekking soortenReeks_;
     std::array<int, AantalVoorwerpen> soorten_{};
     std::array<Voorwerp, AantalVoorwerpen> voorwerpen_{};
     std::array<Zak, AantalZakken> zakken_{};
     std::optional<Deling> volgende_;
     Fase fase_ = Fase::Spelen;
-    Geluidsclip blip_;
 };
 
 // What the screen shows of the round.

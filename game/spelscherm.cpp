@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLoggingCategory>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -12,52 +12,25 @@
 
 #include "game/gereedschap.h"
 #include "game/indeling.h"
-#include "game/juichen.h"
 #include "game/muziekpaneel.h"
 #include "game/pictogram.h"
-#include "game/speltekening.h"
+#include "game/spelweergave.h"
 #include "platform/focusring.h"
 #include "platform/plek.h"
 #include "platform/toetsenwacht.h"
-#include "sound/geluid.h"
 #include "sound/zinnen.h"
 
+Q_LOGGING_CATEGORY(MeldingRonde, "krimbodravel.ronde", QtInfoMsg)
+
 using namespace indeling;
-
-namespace {
-
-// The key that chooses (Enter, on either keypad, or Space) as one press of it, or 0 for any other.
-int KiesToets(int toets) {
-    if (toets == Qt::Key_Return || toets == Qt::Key_Enter) return Qt::Key_Return;
-    return toets == Qt::Key_Space ? Qt::Key_Space : 0;
-}
-
-
-}   // namespace
 
 template <typename Actie>
 void Spelscherm::MetHand(Actie actie) {
     const std::optional<int> lichtVoor = hand_.opgelicht();
     const bool gleed = hand_.toestand() == Hand::Toestand::Terugglijden;
     actie();
-    // The light is prepared while a bag is lit, and let go a while after it went out: handing
-    // its memory back costs more than the frame of a drop should.
-    if (!hand_.opgelicht() && voorbereid_.lichtZak >= 0 && !lichtUit_->isActive()) lichtUit_->start();
-    // Only what changed is drawn again: the bag that lit up or went out, and where the copy
-    // was and is.
-    if (lichtVoor != hand_.opgelicht()) {
-        for (const std::optional<int> z : {lichtVoor, hand_.opgelicht()})
-            if (z) Vernieuw(Valvlakken[static_cast<std::size_t>(*z)]);
-        ZegBoven();
-        // Once this frame is drawn, the tally the drop would show is made ready.
-        if (const std::optional<int> z = hand_.opgelicht())
-            QTimer::singleShot(0, this, [this, zak = *z] {
-                if (hand_.opgelicht() == zak) BereidTurfVoor(voorbereid_, viewport(), devicePixelRatioF(), ronde_, zak);
-            });
-    }
-    const QRect nieuw = KopieVlak();
-    update(kopieVlak_.united(nieuw));
-    kopieVlak_ = nieuw;
+    weergave_->HandVeranderd(lichtVoor);
+    if (lichtVoor != hand_.opgelicht()) ZegBoven();
     const bool glijdt = hand_.toestand() == Hand::Toestand::Terugglijden;
     if (glijdt && !gleed)
         terugglijden_->start();
@@ -67,29 +40,24 @@ void Spelscherm::MetHand(Actie actie) {
 
 Spelscherm::Spelscherm(const Diensten& diensten, Achtergrondmuziek& muziek, QWidget* ouder)
     : MaximaalScherm(QStringLiteral("Spelscherm"), Ontwerp, ouder),
-      beeldMap_(diensten.programmaMap / "Beeld"),
-      foutenTonen_(diensten.keuzes.foutenTonen),
-      ronde_(diensten.toeval, diensten.clipSpeler,
-             [map = diensten.programmaMap] { return LeesGeluid(map, "blip.wav"); }),
+      ronde_(diensten.toeval),
       hand_(ronde_),
       ring_(new FocusRing(this)),
       toetsen_(new Toetsenwacht(this)),
       terugglijden_(new QVariantAnimation(this)),
-      haast_(QApplication::doubleClickInterval()),
       verteller_(diensten.spreker, QApplication::doubleClickInterval()),
       hangklok_(new QTimer(this)),
-      lichtUit_(new QTimer(this)),
-      juichen_(new QVariantAnimation(this)) {
-    aankomst_.start();
+      weergave_(new Spelweergave(*this, diensten.programmaMap / "Beeld", ronde_, hand_, diensten.keuzes.foutenTonen)) {
     setFocusPolicy(Qt::ClickFocus);
     setMouseTracking(true);
     // A screen reader names the window by the game, not by the title as it turns.
     setAccessibleName(windowTitle().simplified());
+    setAccessibleDescription(QString::fromStdString(Woorden(ZegOpdracht())));
 
     knopJuist = MaakKnop(QStringLiteral("Juist ?"), "#ffff00", "#e6e600", this);
     knopNogEens = MaakKnop(QStringLiteral("Nog eens"), "#00ff00", "#00d800", this);
     connect(knopJuist, &QPushButton::clicked, this, &Spelscherm::Juist);
-    connect(knopNogEens, &QPushButton::clicked, this, &Spelscherm::NieuweRonde);
+    connect(knopNogEens, &QPushButton::clicked, this, [this] { NieuweRonde(); });
     for (QPushButton* knop : {knopJuist, knopNogEens}) knop->installEventFilter(this);
 
     gereedschap = new Gereedschap(muziek, this);
@@ -102,22 +70,7 @@ Spelscherm::Spelscherm(const Diensten& diensten, Achtergrondmuziek& muziek, QWid
         plaatjes[i] = new Plek(QStringLiteral("plaatje %1").arg(i + 1), QAccessible::Graphic, Qt::TabFocus, this);
     for (std::size_t z = 0; z < zakken.size(); ++z)
         zakken[z] = new Plek(QStringLiteral("zak %1").arg(z + 1), QAccessible::Grouping, Qt::NoFocus, this);
-    // Tab runs through the pictures, the round's buttons, the icons and the open tune panel;
-    // the ring shows where.
-    QWidget* vorige = plaatjes[0];
-    auto volgt = [&vorige](QWidget* w) {
-        setTabOrder(vorige, w);
-        vorige = w;
-    };
-    for (std::size_t i = 1; i < plaatjes.size(); ++i) volgt(plaatjes[i]);
-    volgt(knopJuist);
-    volgt(knopNogEens);
-    for (Pictogram* icoon : gereedschap->iconen) volgt(icoon);
-    for (QRadioButton* optie : gereedschap->paneel->opties) volgt(optie);
-    volgt(gereedschap->paneel->ok);
-    for (QWidget* w : plaatjes) ring_->Volg(w);
-    for (QWidget* w : {static_cast<QWidget*>(knopJuist), static_cast<QWidget*>(knopNogEens)}) ring_->Volg(w);
-    for (Pictogram* icoon : gereedschap->iconen) ring_->Volg(icoon);
+    ZetTabVolgorde();
     connect(qApp, &QApplication::focusChanged, this, &Spelscherm::FocusVeranderd);
 
     terugglijden_->setDuration(200);
@@ -131,21 +84,7 @@ Spelscherm::Spelscherm(const Diensten& diensten, Achtergrondmuziek& muziek, QWid
     // A picture that hangs over a bag has the bag's count said; the clock looks often, so a
     // timer that fires a little early never misses it.
     hangklok_->setInterval(Verteller::HangMs / 5);
-    connect(hangklok_, &QTimer::timeout, this,
-            [this] { verteller_.Tik(static_cast<std::uint64_t>(aankomst_.elapsed())); });
-    lichtUit_->setSingleShot(true);
-    lichtUit_->setInterval(1000);
-    connect(lichtUit_, &QTimer::timeout, this, [this] {
-        if (hand_.opgelicht()) return;
-        voorbereid_.licht = {};
-        voorbereid_.lichtZak = -1;
-    });
-    juichen_->setDuration(JuichMs);
-    juichen_->setStartValue(0.0);
-    juichen_->setEndValue(1.0);
-    connect(juichen_, &QVariantAnimation::valueChanged, this, [this](const QVariant& t) { JuichTik(t.toDouble()); });
-    connect(juichen_, &QVariantAnimation::finished, this, [this] { JuichTik(1.0); });
-    setAccessibleDescription(QString::fromStdString(Woorden(ZegOpdracht())));
+    connect(hangklok_, &QTimer::timeout, this, [this] { verteller_.Tik(invoer_.Nu()); });
 
     titelklok = new QTimer(this);
     titelklok->setInterval(600);
@@ -162,64 +101,57 @@ Spelscherm::~Spelscherm() {
     disconnect(qApp, &QApplication::focusChanged, this, nullptr);
 }
 
-void Spelscherm::NieuweRonde() {
-    StopJuichen();
+void Spelscherm::ZetTabVolgorde() {
+    // Tab runs through the pictures, the round's buttons, the icons and the open tune panel;
+    // the ring shows where.
+    QWidget* vorige = plaatjes[0];
+    auto volgt = [&vorige](QWidget* w) {
+        setTabOrder(vorige, w);
+        vorige = w;
+    };
+    for (std::size_t i = 1; i < plaatjes.size(); ++i) volgt(plaatjes[i]);
+    volgt(knopJuist);
+    volgt(knopNogEens);
+    for (Pictogram* icoon : gereedschap->iconen) volgt(icoon);
+    for (QRadioButton* optie : gereedschap->paneel->opties) volgt(optie);
+    volgt(gereedschap->paneel->ok);
+    for (QWidget* w : plaatjes) ring_->Volg(w);
+    for (QWidget* w : {static_cast<QWidget*>(knopJuist), static_cast<QWidget*>(knopNogEens)}) ring_->Volg(w);
+    for (Pictogram* icoon : gereedschap->iconen) ring_->Volg(icoon);
+}
+
+void Spelscherm::Deel(const Deling& deling) { NieuweRonde(deling); }
+
+void Spelscherm::NieuweRonde(const std::optional<Deling>& deling) {
     MetHand([this] { hand_.Leeg(); });
     setCursor(Qt::ArrowCursor);
-    ronde_.Deel();
-    // The round's pictures are kept, each looked at again before it shows, so a picture
-    // replaced on disk shows next round; so are the prepared bags.
-    for (int z = 0; z < AantalZakken; ++z)
-        if (StempelVan(beeldMap_ / ZakBeeldNaam(z)) != zakStempels_[static_cast<std::size_t>(z)]) voorbereid_ = {};
-    beelden_.Herzie();
-    beelden_.Houd(RondeBeelden());
-    LeesVooruit();
+    if (deling)
+        ronde_.Deel(*deling);
+    else
+        ronde_.Deel();
+    qCDebug(MeldingRonde) << "dealt: bags" << ronde_.zak(0).aantal << ronde_.zak(1).aantal << ronde_.zak(2).aantal;
+    weergave_->NieuweRonde();
     titel_.Begin();
     ToonKnoppen();
-    update();
-}
-
-std::vector<std::filesystem::path> Spelscherm::RondeBeelden() const {
-    std::vector<std::filesystem::path> paden;
-    // The bags are wanted only until they are prepared.
-    if (voorbereid_.zakken.isNull())
-        for (int z = 0; z < AantalZakken; ++z) paden.push_back(beeldMap_ / ZakBeeldNaam(z));
-    for (int i = 0; i < AantalVoorwerpen; ++i) paden.push_back(beeldMap_ / BeeldNaam(ronde_.voorwerp(i)));
-    return paden;
-}
-
-void Spelscherm::LeesVooruit() {
-    // Not before the window has its size: pictures at another size would be read for nothing.
-    if (!geplaatst_) return;
-    const Viewport& vp = viewport();
-    const auto maat = [&vp](const TwipRect& r) { return Beeldcache::Plek(vp.NaarPixels(r)); };
-    // What the screen shows first, then the next round.
-    std::vector<Beeldcache::Vooraf> wensen;
-    if (voorbereid_.zakken.isNull())
-        for (int z = 0; z < AantalZakken; ++z)
-            wensen.push_back({beeldMap_ / ZakBeeldNaam(z), {maat(ZakBeelden[static_cast<std::size_t>(z)])}});
-    for (int i = 0; i < AantalVoorwerpen; ++i)
-        wensen.push_back({beeldMap_ / BeeldNaam(ronde_.voorwerp(i)), {maat(Voorwerpen[0])}});
-    if (const auto volgende = ronde_.volgende())
-        for (const Voorwerp& v : *volgende) wensen.push_back({beeldMap_ / BeeldNaam(v), {maat(Voorwerpen[0])}});
-    beelden_.LeesVooruit(wensen, devicePixelRatioF());
+    emit RondeGedeeld();
 }
 
 void Spelscherm::Juist() {
     const bool alNagekeken = ronde_.fase() == Fase::Nagekeken;
     ronde_.Controleer();
-    // While the child looks at the score, the next round's pictures are read, so "Nog eens"
-    // deals at once.
+    // While the child looks at the score, the next round is drawn and its pictures are read, so
+    // "Nog eens" deals at once.
     ronde_.TrekVooruit();
-    LeesVooruit();
+    weergave_->Nagekeken();
     const int score = ronde_.score();
     knopNogEens->setAccessibleDescription(QString::fromStdString(Woorden(ZegScore(score))));
     ToonKnoppen();
     update();
     if (alNagekeken) return;
+    qCDebug(MeldingRonde) << "checked: score" << score;
     emit Nagekeken();
     verteller_.Nagekeken(score);
-    if (score == 10) juichen_->start();
+    if (score == 10) weergave_->Juich();
 }
 
 void Spelscherm::Welkom() { verteller_.Opdracht(); }
@@ -232,23 +164,11 @@ void Spelscherm::ZegBoven() {
         return;
     }
     const bool sleept = hand_.toestand() == Hand::Toestand::Slepen;
-    verteller_.Boven(sleept ? zak : std::nullopt, aantal, static_cast<std::uint64_t>(aankomst_.elapsed()));
+    verteller_.Boven(sleept ? zak : std::nullopt, aantal, invoer_.Nu());
     if (sleept && zak)
         hangklok_->start();
     else
         hangklok_->stop();
-}
-
-void Spelscherm::JuichTik(double t) {
-    update(sterVlak_);
-    sterren_ = t < 1.0 ? Sterren(t, viewport()) : std::vector<Ster>{};
-    sterVlak_ = SterVlak(sterren_);
-    update(sterVlak_);
-}
-
-void Spelscherm::StopJuichen() {
-    juichen_->stop();
-    JuichTik(1.0);
 }
 
 void Spelscherm::ToonKnoppen() {
@@ -263,7 +183,7 @@ void Spelscherm::ToonKnoppen() {
     } else if (nogEensHadFocus) {
         // A second Enter must not check the new round at once. A child at the keyboard goes
         // on with the first picture of the new round.
-        if (const auto eerste = ronde_.VolgendInKolom(-1, 1); toetsenbord_ && eerste)
+        if (const auto eerste = ronde_.VolgendInKolom(-1, 1); invoer_.toetsenbord() && eerste)
             FocusOpPlaatje(eerste);
         else
             setFocus(Qt::OtherFocusReason);
@@ -286,31 +206,17 @@ void Spelscherm::TitelTik() {
     gereedschap->ToonMuziek();   // a tune that ended by itself
 }
 
-Spelscherm::Tijdstip Spelscherm::Wanneer(const QInputEvent* e) const {
-    if (e->timestamp() != 0) return {e->timestamp(), true};
-    return {static_cast<std::uint64_t>(aankomst_.elapsed()), false};
-}
-
-bool Spelscherm::Haastig(const QInputEvent* e, Haastwacht::Handeling handeling) {
-    haast_.ZetInterval(QApplication::doubleClickInterval());
-    const Tijdstip t = Wanneer(e);
-    return haast_.Herhaald(handeling, t.ms, t.eigen);
-}
-
 bool Spelscherm::eventFilter(QObject* object, QEvent* e) {
     // "Juist ?" and "Nog eens" share one place: the rest of a double click on one, or a key
     // pressed twice, must not press the other that appears under it.
     switch (e->type()) {
         case QEvent::KeyPress: {
-            toetsenbord_ = true;
             const auto* toets = static_cast<QKeyEvent*>(e);
-            const int kies = KiesToets(toets->key());
-            return kies && !toets->isAutoRepeat() && Haastig(toets, Haastwacht::Handeling::Toets(kies));
+            return !invoer_.Toets(toets) && VanToets(toets->key()).verb == Verb::Kies;
         }
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
-            toetsenbord_ = false;
-            return Haastig(static_cast<QInputEvent*>(e), Haastwacht::Handeling::Klik());
+            return !invoer_.Klik(static_cast<QInputEvent*>(e));
         case QEvent::MouseButtonRelease:
             // The release of an eaten press finds the button not pressed: it does nothing.
             return false;
@@ -342,69 +248,23 @@ void Spelscherm::Plaats() {
         zakken[z]->setGeometry(vp.NaarPixels(Valvlakken[z]).toAlignedRect());
     ring_->ZetDikte(vp.Pixels(5));
     gereedschap->Plaats(vp);
-    voorbereid_ = {};   // prepared for another size
-    geplaatst_ = true;
-    LeesVooruit();
-    update();
+    weergave_->Geplaatst();
 }
 
-void Spelscherm::Vernieuw(const TwipRect& deel) {
-    update(viewport().NaarPixels(deel).toAlignedRect().adjusted(-4, -4, 4, 4));
-}
+void Spelscherm::paintEvent(QPaintEvent* e) { weergave_->Teken(e, *ring_); }
 
-QRect Spelscherm::KopieVlak() const {
-    return hand_.kopie() ? KopieRect(viewport(), hand_).toAlignedRect().adjusted(-2, -2, 2, 2) : QRect();
-}
+void Spelscherm::Teken(QPainter& p) { weergave_->TekenRonde(p); }
 
-void Spelscherm::NaDrop(int voorwerp, int zak) {
-    // The picture left its place; its bag shows the tally.
-    Vernieuw(Voorwerpen[static_cast<std::size_t>(voorwerp)]);
-    Vernieuw(Valvlakken[static_cast<std::size_t>(zak)]);
+void Spelscherm::NaDrop(int voorwerp, std::optional<int> zak) {
+    if (!zak) return;
+    qCDebug(MeldingRonde) << "picture" << voorwerp << "fell into bag" << *zak;
+    weergave_->Gevallen(voorwerp, *zak);
     ToonPlekken();
-}
-
-void Spelscherm::paintEvent(QPaintEvent* e) {
-    // Only the parts that changed are drawn, a few rectangles one at a time: within a plain
-    // rectangle the painter copies and blends directly, where a ragged region would make it
-    // walk the whole of every picture it touches. Many small parts (the stars) go in one pass.
-    QPainter p(this);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const auto teken = [&](const QRect& deel) {
-        p.setRenderHint(QPainter::Antialiasing);
-        // The prepared bags cover their own grey.
-        for (const QRect& grijs : QRegion(deel).subtracted(voorbereid_.zakkenVlak))
-            p.fillRect(grijs, Kleur(Schermgrijs));
-        Teken(p);
-        ring_->Teken(p);
-        p.setRenderHint(QPainter::Antialiasing, false);
-        TekenKopie(p, viewport(), beelden_, beeldMap_, ronde_, hand_);
-        if (!sterren_.empty()) TekenSterren(p, sterren_);
-    };
-    if (e->region().rectCount() <= 8) {
-        for (const QRect& deel : e->region()) {
-            p.setClipRect(deel);
-            teken(deel);
-        }
-    } else {
-        teken(e->rect());
-    }
-    kopieVlak_ = KopieVlak();
-}
-
-void Spelscherm::Teken(QPainter& p) {
-    const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : devicePixelRatioF();
-    if (voorbereid_.zakken.isNull() || voorbereid_.zakken.devicePixelRatio() != dpr) {
-        for (int z = 0; z < AantalZakken; ++z)
-            zakStempels_[static_cast<std::size_t>(z)] = StempelVan(beeldMap_ / ZakBeeldNaam(z));
-        BereidZakkenVoor(voorbereid_, viewport(), dpr, beelden_, beeldMap_, ronde_, hand_);
-        // The prepared bags stand for the bags' own pictures, which would only take memory now.
-        beelden_.Houd(RondeBeelden());
-    }
-    TekenRonde(p, viewport(), beelden_, beeldMap_, ronde_, hand_, foutenTonen_, &voorbereid_);
+    emit Gevallen(voorwerp, *zak);
 }
 
 void Spelscherm::mousePressEvent(QMouseEvent* e) {
-    toetsenbord_ = false;
+    invoer_.Muis();
     bool genomen = false;
     const QPointF punt = viewport().NaarTwips(e->position());
     MetHand([&] { genomen = hand_.Druk(punt); });
@@ -413,7 +273,7 @@ void Spelscherm::mousePressEvent(QMouseEvent* e) {
         return;
     }
     // A child who cannot read touches a count or the instruction and hears it.
-    const Tijdstip t = Wanneer(e);
+    const Spelinvoer::Tijdstip t = invoer_.Wanneer(e);
     verteller_.ZetDubbelklik(QApplication::doubleClickInterval());
     for (int z = 0; z < AantalZakken; ++z)
         if (ZakLabels[static_cast<std::size_t>(z)].plaats.Bevat(punt.x(), punt.y()))
@@ -436,7 +296,7 @@ void Spelscherm::mouseReleaseEvent(QMouseEvent* e) {
     const int voorwerp = *hand_.kopie();
     std::optional<int> zak;
     MetHand([&] { zak = hand_.Los(viewport().NaarTwips(e->position())); });
-    if (zak) NaDrop(voorwerp, *zak);
+    NaDrop(voorwerp, zak);
     setCursor(Qt::ArrowCursor);
 }
 
@@ -460,44 +320,50 @@ void Spelscherm::NaarPlaatjeOfKnop(int van) {
     }
 }
 
-void Spelscherm::keyPressEvent(QKeyEvent* e) {
-    toetsenbord_ = true;
-    const int toets = e->key();
-    const int kies = KiesToets(toets);
-    const int cijfer = toets >= Qt::Key_1 && toets <= Qt::Key_3 ? toets - Qt::Key_1 : -1;   // a bag
-    const bool pijl = toets == Qt::Key_Up || toets == Qt::Key_Down;
-    // A key held down lifts or drops once, not over and over; a key pressed twice in a hurry
-    // counts once.
-    if ((kies || cijfer >= 0 || toets == Qt::Key_Escape) && e->isAutoRepeat()) return;
-    if (kies && Haastig(e, Haastwacht::Handeling::Toets(kies))) return;
-
-    if (hand_.toestand() == Hand::Toestand::Opgetild) {
-        const int zak = hand_.opgelicht().value_or(0);
-        if (toets == Qt::Key_Left || toets == Qt::Key_Right || cijfer >= 0) {
-            const int naar = cijfer >= 0 ? cijfer : zak + (toets == Qt::Key_Right ? 1 : -1);
+bool Spelscherm::Opgetild(const Toetsdruk& druk) {
+    const int zak = hand_.opgelicht().value_or(0);
+    switch (druk.verb) {
+        case Verb::NaarLinks:
+        case Verb::NaarRechts:
+        case Verb::NaarZak: {
+            const int naar = druk.verb == Verb::NaarZak ? druk.zak : zak + (druk.verb == Verb::NaarRechts ? 1 : -1);
             MetHand([&] { hand_.NaarZak(naar); });
-        } else if (kies) {
+            return true;
+        }
+        case Verb::Kies: {
             const int voorwerp = *hand_.kopie();
             std::optional<int> inZak;
             MetHand([&] { inZak = hand_.LaatVallen(); });
-            if (inZak) NaDrop(voorwerp, *inZak);
+            NaDrop(voorwerp, inZak);
             NaarPlaatjeOfKnop(voorwerp);
-        } else if (toets == Qt::Key_Escape) {
-            MetHand([this] { hand_.ZetTerug(); });
-        } else {
-            e->ignore();
+            return true;
         }
+        case Verb::ZetTerug:
+            MetHand([this] { hand_.ZetTerug(); });
+            return true;
+        default:
+            return false;
+    }
+}
+
+void Spelscherm::keyPressEvent(QKeyEvent* e) {
+    const std::optional<Toetsdruk> druk = invoer_.Toets(e);
+    if (!druk) return;   // held down, or pressed again in a hurry
+    if (hand_.toestand() == Hand::Toestand::Opgetild) {
+        if (!Opgetild(*druk)) e->ignore();
         return;
     }
-
+    const Verb verb = druk->verb;
+    const bool pijl = verb == Verb::Omhoog || verb == Verb::Omlaag;
     const int i = GefocustPlaatje();
-    if (i >= 0 && (kies || cijfer >= 0)) {
-        MetHand([&] { hand_.TilOp(i, cijfer >= 0 ? cijfer : 0); });
+    if (i >= 0 && (verb == Verb::Kies || verb == Verb::NaarZak)) {
+        MetHand([&] { hand_.TilOp(i, druk->zak); });
     } else if (i >= 0 && pijl) {
-        FocusOpPlaatje(ronde_.VolgendInKolom(i, toets == Qt::Key_Up ? -1 : 1));
-    } else if (i < 0 && (pijl || (kies && focusWidget() == this))) {
+        FocusOpPlaatje(ronde_.VolgendInKolom(i, verb == Verb::Omhoog ? -1 : 1));
+    } else if (i < 0 && (pijl || (verb == Verb::Kies && focusWidget() == this))) {
         // From the screen or a button into the column of pictures.
-        if (const auto j = ronde_.VolgendInKolom(toets == Qt::Key_Up ? 0 : -1, toets == Qt::Key_Up ? -1 : 1))
+        const bool op = verb == Verb::Omhoog;
+        if (const auto j = ronde_.VolgendInKolom(op ? 0 : -1, op ? -1 : 1))
             FocusOpPlaatje(j);
         else if (focusWidget() == this)
             NaarPlaatjeOfKnop(-1);

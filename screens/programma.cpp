@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "game/spelscherm.h"
+#include "game/uitslagvanronde.h"
 #include "platform/naamvraag.h"
 #include "screens/eindscherm.h"
 #include "screens/introscherm.h"
@@ -73,8 +74,13 @@ Achtergrondmuziek& Programma::Muziek() {
 }
 
 Spelscherm* Programma::ToonSpel() {
+    // The drop sound is read for the first round before the screen deals it, then at every deal.
+    valgeluid_.emplace(diensten.clipSpeler, diensten.programmaMap);
+    valgeluid_->RondeGedeeld();
     spel_ = new Spelscherm(diensten, Muziek());
     spel_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(spel_, &Spelscherm::RondeGedeeld, this, [this] { valgeluid_->RondeGedeeld(); });
+    connect(spel_, &Spelscherm::Gevallen, this, [this] { valgeluid_->Gevallen(); });
     connect(spel_, &Spelscherm::EindeGevraagd, this, &Programma::ToonEinde);
     connect(spel_, &Spelscherm::HelpGevraagd, this, &Programma::ToonHelp);
     connect(spel_, &Spelscherm::InfoGevraagd, this, &Programma::ToonGebruik);

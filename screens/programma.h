@@ -16,6 +16,7 @@
 #include "screens/introscherm.h"
 #include "screens/resultatenscherm.h"
 #include "sound/muziek.h"
+#include "sound/valgeluid.h"
 
 class Uitslagschrijver;
 
@@ -63,6 +64,7 @@ private:
     void BewaarRonde();
 
     std::optional<Achtergrondmuziek> muziek_;
+    std::optional<Valgeluid> valgeluid_;   // listens to the game screen's rounds and drops
     QPointer<Introscherm> intro_;
     QPointer<Spelscherm> spel_;
     QPointer<Eindscherm> einde_;

@@ -6,8 +6,6 @@
 #include <QString>
 #include <array>
 
-class Ronde;
-
 inline constexpr int PlaatjesPerRonde = 5;
 
 struct Plaatsing {
@@ -24,8 +22,3 @@ struct Uitslag {
     std::array<Plaatsing, PlaatjesPerRonde> plaatjes{};
     bool operator==(const Uitslag&) const = default;
 };
-
-// The round as it stands after "Juist ?". A picture is in the bag whose slot holds it; one
-// dropped beyond a bag's five slots holds no slot, and counts for the one bag that overflowed
-// (none when that cannot be told).
-Uitslag MaakUitslag(const Ronde& ronde, const QString& naam, const QDateTime& tijd);

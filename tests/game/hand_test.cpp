@@ -8,7 +8,7 @@
 #include "game/hand.h"
 #include "game/indeling.h"
 #include "game/ronde.h"
-#include "tests/gedeeld/opname_speler.h"
+#include "tests/gedeeld/delingen.h"
 #include "tests/gedeeld/vaste_toeval.h"
 
 namespace {
@@ -20,12 +20,11 @@ const QPointF Naast{12060, 4000};   // beside every bag and picture
 
 class HandTest : public ::testing::Test {
 protected:
-    void SetUp() override { ronde.Deel(); }
+    void SetUp() override { ronde.Deel(GewoneDeling); }
     int Gevallen() const { return ronde.zak(0).gevallen + ronde.zak(1).gevallen + ronde.zak(2).gevallen; }
 
-    VasteToeval toeval{0.5, 0.65, 0.0, 0.25, 0.1, 0.1, 0.5, 0.1, 0.5};
-    OpnameSpeler speler;
-    Ronde ronde{toeval, speler, [] { return Geluidsclip("blip"); }};
+    VasteToeval toeval;
+    Ronde ronde{toeval};
     Hand hand{ronde};
 };
 
@@ -61,7 +60,7 @@ TEST_F(HandTest, DroppingOverEachBagOrItsTallyDropsThePictureThere) {
         EXPECT_EQ(ronde.zak(g.zak).vakjes[0].voorwerp, voorwerp);
         ++voorwerp;
     }
-    EXPECT_EQ(speler.gespeeld.size(), 3u);
+    EXPECT_EQ(Gevallen(), 3);
     EXPECT_FALSE(hand.Druk(Voorwerp(0))) << "a picture in a bag is gone from the column";
 }
 
@@ -83,7 +82,6 @@ TEST_F(HandTest, AReleaseBesideTheBagsGlidesBackAndChangesNothing) {
     EXPECT_EQ(hand.toestand(), Hand::Toestand::InRust);
     EXPECT_FALSE(hand.kopie());
     EXPECT_EQ(Gevallen(), 0);
-    EXPECT_TRUE(speler.gespeeld.empty());
 }
 
 TEST_F(HandTest, TheDropConcernsThePicturePressedLast) {

@@ -1,28 +1,26 @@
 // Guards one round without windows: the deal (three different bag counts, five different
 // kinds, every picture belonging to a bag that carries its count, labels and file names),
-// the drops into the bags, the check with its score out of 10, the deal of the next round
-// that empties the bags, and the drop sound read anew each round.
+// the drops into the bags, the check with its score out of 10 and the deal of the next round
+// that empties the bags. The rules are shown on fixed deals; how the random fractions become a
+// deal is shown once, on its own.
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "game/ronde.h"
-#include "sound/geluid.h"
-#include "tests/gedeeld/opname_speler.h"
-#include "tests/gedeeld/tijdelijke_map.h"
+#include "tests/gedeeld/delingen.h"
 #include "tests/gedeeld/vaste_toeval.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
 // Draws in one deal: the seed of the kinds (first round only), three bag counts
 // (u * 10 + 1), then one bag per picture (u * 3 + 1).
-constexpr double Zak1 = 0.1, Zak2 = 0.5, Zak3 = 0.9;
+constexpr double Zak1 = 0.1, Zak2 = 0.5;
 
-class RondeTest : public TijdelijkeMap {
+const Deling& Gewoon = GewoneDeling;
+
+class RondeTest : public ::testing::Test {
 protected:
-    void SetUp() override { Schrijf("Geluid/blip.wav", "RIFF blip"); }
     const Zak& zak(int n) const { return ronde.zak(n - 1); }
     std::vector<std::string> Plaatjes() const {
         std::vector<std::string> namen;
@@ -37,14 +35,21 @@ protected:
         return in;
     }
 
-    // Kinds 6, 1, 0, 3, 2 (bloem, appel, boom, huis, cd); counts 7, 1, 3; bags 1, 1, 2, 1, 2.
+    // Kinds 6, 1, 0, 3, 2 (bloem, appel, boom, huis, cd); counts 7, 1, 3; bags 1, 1, 2, 1, 2:
+    // the same deal as Gewoon, drawn from fractions.
     VasteToeval toeval{0.5, 0.65, 0.0, 0.25, Zak1, Zak1, Zak2, Zak1, Zak2};
-    OpnameSpeler speler;
-    Ronde ronde{toeval, speler, [this] { return LeesGeluid(map, "blip.wav"); }};
+    Ronde ronde{toeval};
 };
 
 TEST_F(RondeTest, FirstDealFollowsTheDrawnFractions) {
     ronde.Deel();
+    Ronde vast(toeval);
+    vast.Deel(Gewoon);
+    for (int i = 0; i < AantalVoorwerpen; ++i) {
+        EXPECT_EQ(BeeldNaam(vast.voorwerp(i)), BeeldNaam(ronde.voorwerp(i))) << i;
+        EXPECT_EQ(vast.soorten()[static_cast<std::size_t>(i)], ronde.soorten()[static_cast<std::size_t>(i)]);
+    }
+    for (int z = 0; z < AantalZakken; ++z) EXPECT_EQ(vast.zak(z).aantal, ronde.zak(z).aantal) << z;
     EXPECT_EQ(ronde.soorten(), (std::array<int, 5>{6, 1, 0, 3, 2}));
     EXPECT_EQ(Plaatjes(), (std::vector<std::string>{"7bloem.gif", "7appel.gif", "1boom.gif", "7huis.gif", "1cd.gif"}));
     for (int i = 0; i < 5; ++i) EXPECT_FALSE(ronde.voorwerp(i).inZak);
@@ -55,14 +60,12 @@ TEST_F(RondeTest, FirstDealFollowsTheDrawnFractions) {
     EXPECT_EQ(ZakBeeldNaam(0), "zak3.gif");
     EXPECT_EQ(ZakBeeldNaam(1), "zak2.gif");
     EXPECT_EQ(ZakBeeldNaam(2), "zak1.gif");
-    EXPECT_EQ(ronde.blip(), "RIFF blip");
 }
 
 TEST_F(RondeTest, UntouchedBagOfTheFirstRoundTakesAPictureOfTen) {
     // Counts 10, 1, 3; every picture goes to bag 1 or 2, so bag 3 still reads "10 stuks".
-    VasteToeval t{0.5, 0.95, 0.0, 0.25, Zak1, Zak2, Zak1, Zak2, Zak1};
-    Ronde r(t, speler, {});
-    r.Deel();
+    Ronde r(toeval);
+    r.Deel({{6, 1, 0, 3, 2}, {10, 1, 3}, {0, 1, 0, 1, 0}});
     ASSERT_EQ(r.voorwerp(0).aantal, 10);
     ASSERT_EQ(r.zak(2).aantal, 10);
     // A picture of ten things, dropped where the label "10 stuks" says it belongs.
@@ -73,10 +76,9 @@ TEST_F(RondeTest, UntouchedBagOfTheFirstRoundTakesAPictureOfTen) {
 }
 
 TEST_F(RondeTest, LabelsAndFileNamesForOneAndTen) {
-    // Seed 0.4 gives kinds 5, 4, 7, 6, 1 (zon, boek, auto, bloem, appel); counts 1, 10, 4.
-    VasteToeval t{0.4, 0.0, 0.95, 0.3, Zak1, Zak3, Zak2, Zak3, Zak3};
-    Ronde r(t, speler, {});
-    r.Deel();
+    // Zon, boek, auto, bloem, appel; counts 1, 10, 4.
+    Ronde r(toeval);
+    r.Deel({{5, 4, 7, 6, 1}, {1, 10, 4}, {0, 2, 1, 2, 2}});
     EXPECT_EQ(BeeldNaam(r.voorwerp(0)), "1zon.gif");
     EXPECT_EQ(BeeldNaam(r.voorwerp(2)), "10auto.gif");
     EXPECT_EQ(r.voorwerp(2).aantal, 10);
@@ -88,7 +90,7 @@ TEST_F(RondeTest, LabelsAndFileNamesForOneAndTen) {
 
 TEST_F(RondeTest, EqualCountsAreDrawnAgain) {
     VasteToeval t{0.5, 0.5, 0.55, 0.1, /* again */ 0.2, 0.3, 0.2, /* again */ 0.2, 0.3, 0.45, Zak1};
-    Ronde r(t, speler, {});
+    Ronde r(t);
     r.Deel();
     std::set<int> aantallen;
     for (int i = 0; i < 5; ++i) aantallen.insert(r.voorwerp(i).aantal);
@@ -100,8 +102,7 @@ TEST_F(RondeTest, EqualCountsAreDrawnAgain) {
 
 TEST(RondeInvarianten, HoldAfterEveryDealWithTheClock) {
     KlokToeval toeval;
-    StilleSpeler speler;
-    Ronde ronde(toeval, speler, {});
+    Ronde ronde(toeval);
     std::set<int> gebruikteZakken;
     for (int rondeNr = 0; rondeNr < 300; ++rondeNr) {
         ronde.Deel();
@@ -137,10 +138,15 @@ TEST_F(RondeTest, LaterRoundsKeepTheLabelOfABagThatGetsNothing) {
     EXPECT_EQ(zak(1).aantal, 7);
     EXPECT_EQ(zak(3).aantal, 10);
     EXPECT_EQ(ronde.soorten(), (std::array<int, 5>{7, 6, 1, 0, 3}));
+    // The same for a fixed deal.
+    ronde.Deel({{0, 1, 2, 3, 4}, {4, 6, 8}, {2, 2, 2, 2, 2}});
+    EXPECT_EQ(zak(1).aantal, 7);
+    EXPECT_EQ(zak(2).aantal, 5);
+    EXPECT_EQ(zak(3).aantal, 8);
 }
 
 TEST_F(RondeTest, DropsFillSlotsAndTheCheckScoresOnlyRightBags) {
-    ronde.Deel();
+    ronde.Deel(Gewoon);
     ronde.LaatVallen(0, 0);   // 7 bloem: right
     ronde.LaatVallen(2, 0);   // 1 boom: wrong bag
     ronde.LaatVallen(4, 1);   // 1 cd: right
@@ -153,7 +159,6 @@ TEST_F(RondeTest, DropsFillSlotsAndTheCheckScoresOnlyRightBags) {
     for (int z = 0; z < 3; ++z)
         for (const Vakje& v : ronde.zak(z).vakjes)
             EXPECT_EQ(Toon(v, true), Weergave::Verborgen) << "nothing shows before the check";
-    EXPECT_EQ(speler.gespeeld, std::vector<Geluidsclip>(3, "RIFF blip"));
     EXPECT_EQ(ronde.fase(), Fase::Spelen);
 
     ronde.Controleer();
@@ -174,7 +179,7 @@ TEST_F(RondeTest, DropsFillSlotsAndTheCheckScoresOnlyRightBags) {
 }
 
 TEST_F(RondeTest, AllRightScoresTenAndNothingDroppedScoresZero) {
-    ronde.Deel();
+    ronde.Deel(Gewoon);
     const int juisteZak[5] = {0, 0, 1, 0, 1};
     for (int i = 0; i < 5; ++i) ronde.LaatVallen(i, juisteZak[i]);
     ronde.Controleer();
@@ -182,8 +187,7 @@ TEST_F(RondeTest, AllRightScoresTenAndNothingDroppedScoresZero) {
     for (int s = 0; s < 3; ++s) EXPECT_EQ(Toon(zak(1).vakjes[static_cast<std::size_t>(s)], true), Weergave::MetVinkje);
     for (int s = 0; s < 2; ++s) EXPECT_EQ(Toon(zak(2).vakjes[static_cast<std::size_t>(s)], true), Weergave::MetVinkje);
 
-    toeval.Geef({0.1, 0.4, 0.8, Zak1});
-    ronde.Deel();
+    ronde.Deel(Gewoon);
     ronde.Controleer();
     EXPECT_EQ(ronde.score(), 0);
     for (int z = 0; z < 3; ++z)
@@ -191,18 +195,17 @@ TEST_F(RondeTest, AllRightScoresTenAndNothingDroppedScoresZero) {
 }
 
 TEST_F(RondeTest, FiveDropsIntoOneBagFillItsSlotsInOrderAndNoPictureGoesInTwice) {
-    ronde.Deel();
+    ronde.Deel(Gewoon);
     for (const int i : {3, 0, 4, 1, 2}) ronde.LaatVallen(i, 2);
     EXPECT_EQ(InZak(3), (std::vector<int>{3, 0, 4, 1, 2}));
     EXPECT_EQ(zak(3).gevallen, 5);
     EXPECT_EQ(Turf(zak(3)), "XXXXX");
     EXPECT_FALSE(ronde.LaatVallen(1, 2)) << "a picture already in a bag cannot be dropped again";
     EXPECT_EQ(zak(3).gevallen, 5);
-    EXPECT_EQ(speler.gespeeld.size(), 5u);
 }
 
 TEST_F(RondeTest, ADropAfterTheCheckCountsButNeverScores) {
-    ronde.Deel();
+    ronde.Deel(Gewoon);
     ronde.LaatVallen(0, 0);
     ronde.Controleer();
     ronde.LaatVallen(1, 0);   // 7 appel into the 7 bag, too late
@@ -212,24 +215,20 @@ TEST_F(RondeTest, ADropAfterTheCheckCountsButNeverScores) {
     EXPECT_EQ(zak(1).vakjes[1].voorwerp, 1);
     EXPECT_EQ(Toon(zak(1).vakjes[1], true), Weergave::Verborgen) << "a late drop is not judged";
     EXPECT_EQ(ronde.score(), 2);
-    EXPECT_EQ(speler.gespeeld.size(), 2u);
 }
 
 TEST_F(RondeTest, ADropOutsideTheRoundChangesNothing) {
-    ronde.Deel();
+    ronde.Deel(Gewoon);
     for (const auto& [voorwerp, zak] : {std::pair{-1, 0}, {5, 0}, {0, -1}, {0, 3}})
         EXPECT_FALSE(ronde.LaatVallen(voorwerp, zak)) << voorwerp << " into " << zak;
     for (int z = 0; z < 3; ++z) EXPECT_EQ(ronde.zak(z).gevallen, 0);
-    EXPECT_TRUE(speler.gespeeld.empty());
 }
 
-TEST_F(RondeTest, TheNextDealEmptiesEveryBagAndReadsTheSoundAnew) {
-    ronde.Deel();
+TEST_F(RondeTest, TheNextDealEmptiesEveryBag) {
+    ronde.Deel(Gewoon);
     for (int i = 0; i < 5; ++i) ronde.LaatVallen(i, 0);
     ronde.Controleer();
-    Schrijf("Geluid/blip.wav", "RIFF nieuw");
-    toeval.Geef({0.1, 0.4, 0.8, Zak1});
-    ronde.Deel();
+    ronde.Deel(Gewoon);
     for (int z = 0; z < 3; ++z) {
         EXPECT_EQ(ronde.zak(z).gevallen, 0);
         EXPECT_EQ(Turf(ronde.zak(z)), "");
@@ -241,19 +240,10 @@ TEST_F(RondeTest, TheNextDealEmptiesEveryBagAndReadsTheSoundAnew) {
     for (int i = 0; i < 5; ++i) EXPECT_FALSE(ronde.voorwerp(i).inZak);
     EXPECT_EQ(ronde.score(), 0);
     EXPECT_EQ(ronde.fase(), Fase::Spelen);
-    EXPECT_EQ(ronde.blip(), "RIFF nieuw");
-
-    fs::remove(map / "Geluid" / "blip.wav");
-    toeval.Geef({0.1, 0.4, 0.8, Zak1});
-    ronde.Deel();
-    EXPECT_EQ(ronde.blip(), "");
-    EXPECT_EQ(ronde.voorwerp(0).aantal, 2) << "the round is dealt without a sound";
-    ronde.LaatVallen(0, 0);
-    EXPECT_EQ(speler.gespeeld.back(), "") << "the drop plays the empty clip: silence";
 }
 
 TEST_F(RondeTest, TheNextPictureInTheColumnSkipsThoseInABag) {
-    ronde.Deel();
+    ronde.Deel(Gewoon);
     ronde.LaatVallen(1, 0);
     ronde.LaatVallen(4, 0);
     const struct { int van, stap, naar; } gevallen[] = {{-1, 1, 0}, {0, 1, 2}, {3, 1, 0}, {0, -1, 3}, {2, -1, 0}};

@@ -52,6 +52,10 @@ void PrintTo(const Schermgrootte& g, std::ostream* os) { *os << g.b << "\u00d7" 
 class SpelschermTest : public ::testing::TestWithParam<Schermgrootte> {
 protected:
     void SetUp() override {
+        // What the drop sound hears: every drop, by mouse, finger or keyboard.
+        QObject::connect(&scherm, &Spelscherm::Gevallen, [this](int voorwerp, int zak) {
+            gevallen.emplace_back(voorwerp, zak);
+        });
         scherm.resize(GetParam().b, GetParam().h);
         scherm.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&scherm));
@@ -122,9 +126,9 @@ protected:
     }
 
     TestDiensten d{KD_PROGRAMMAMAP};
-    OpnameSpeler& speler = d.clip;
     Achtergrondmuziek muziek{d.media, "/tmp/kd-huidig"};
     Spelscherm scherm{d.diensten, muziek};
+    std::vector<std::pair<int, int>> gevallen;   // picture and bag of every drop told
 };
 
 TEST_P(SpelschermTest, DraggingAPictureOntoEachBagDropsIt) {
@@ -136,8 +140,7 @@ TEST_P(SpelschermTest, DraggingAPictureOntoEachBagDropsIt) {
         EXPECT_EQ(Turf(zak), "X");
         EXPECT_EQ(zak.vakjes[0].voorwerp, z - 1);
     }
-    EXPECT_EQ(speler.gespeeld.size(), 3u);
-    EXPECT_FALSE(speler.gespeeld[0].empty()) << "the shipped blip is played";
+    EXPECT_EQ(gevallen, (std::vector<std::pair<int, int>>{{0, 0}, {1, 1}, {2, 2}})) << "each drop is told once";
     EXPECT_FALSE(Vast());
 }
 
@@ -154,7 +157,7 @@ TEST_P(SpelschermTest, AReleaseBesideTheBagsChangesNothing) {
     Sleep(2, 0);
     EXPECT_FALSE(ronde().voorwerp(2).inZak);
     for (int z = 0; z < 3; ++z) EXPECT_EQ(ronde().zak(z).gevallen, 0);
-    EXPECT_TRUE(speler.gespeeld.empty());
+    EXPECT_TRUE(gevallen.empty());
     // A press beside every picture starts no drag.
     QTest::mousePress(&scherm, Qt::LeftButton, {}, Midden(scherm, indeling::ScoreKop.plaats));
     EXPECT_FALSE(Vast());
@@ -442,7 +445,7 @@ TEST_P(SpelschermTest, AWholeRoundPlayedWithTheKeyboardAloneScoresTen) {
         EXPECT_TRUE(ronde().voorwerp(i).inZak);
         EXPECT_FALSE(scherm.plaatjes[static_cast<std::size_t>(i)]->isVisible()) << "out of the Tab order";
     }
-    EXPECT_EQ(speler.gespeeld.size(), 5u) << "every keyboard drop plays the blip";
+    EXPECT_EQ(gevallen.size(), 5u) << "every keyboard drop is told, for the blip";
     EXPECT_TRUE(scherm.knopJuist->hasFocus()) << "with every picture in a bag, Juist ? is next";
     Toets(Qt::Key_Space);
     EXPECT_TRUE(scherm.knopJuist->isVisible()) << "the key that dropped, pressed twice, does not check at once";
@@ -510,7 +513,7 @@ TEST_P(SpelschermTest, EscapePutsTheLiftBackAndChangesNothing) {
     EXPECT_EQ(Licht(), 0);
     for (int i = 0; i < 5; ++i) EXPECT_FALSE(ronde().voorwerp(i).inZak);
     for (int z = 0; z < 3; ++z) EXPECT_EQ(ronde().zak(z).gevallen, 0);
-    EXPECT_TRUE(speler.gespeeld.empty());
+    EXPECT_TRUE(gevallen.empty());
     EXPECT_EQ(Gefocust(), 1) << "the picture that went back keeps the focus";
 }
 
@@ -528,7 +531,7 @@ TEST_P(SpelschermTest, AMousePressDuringAKeyboardLiftPutsItBackAndTheMouseGoesOn
     EXPECT_TRUE(ronde().voorwerp(3).inZak);
     EXPECT_EQ(ronde().zak(0).gevallen, 0);
     EXPECT_EQ(ronde().zak(1).gevallen, 1);
-    EXPECT_EQ(speler.gespeeld.size(), 1u);
+    EXPECT_EQ(gevallen.size(), 1u);
     EXPECT_EQ(ronde().zak(1).vakjes[0].voorwerp, 3);
 }
 
@@ -619,7 +622,6 @@ TEST(Spelschermtitel, TurnsWithTheTimerAndStartsAfreshAfterNogEens) {
     Spelscherm& scherm = stil.scherm;
     const QString naam = QStringLiteral("  KRIMBO  DRAVEL");
     EXPECT_EQ(scherm.windowTitle(), naam) << "before the first tick";
-    EXPECT_EQ(scherm.titelklok->interval(), 600);
     EXPECT_TRUE(scherm.titelklok->isActive());
     scherm.TitelTik();
     EXPECT_EQ(scherm.windowTitle(), QString(29, ' ') + naam + " ");

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <optional>
 
+#include "game/juichen.h"
 #include "game/spelscherm.h"
 #include "game/indeling.h"
 #include "sound/muziek.h"

@@ -14,7 +14,6 @@
 #include "game/speltekening.h"
 #include "platform/beeldcache.h"
 #include "platform/maximaalscherm.h"
-#include "sound/clip.h"
 #include "tests/gedeeld/vaste_toeval.h"
 
 namespace {
@@ -41,8 +40,7 @@ TEST(Voorbereid, PreparedAndInStripsTheRoundShowsThePixelsOfTheRoundDrawnAnew) {
         for (const Stand stand : {Stand::InRust, Stand::Licht, Stand::Turven, Stand::Nagekeken}) {
             SCOPED_TRACE(testing::Message() << grootte.width() << " " << static_cast<int>(stand));
             VasteToeval toeval{0.5, 0.65, 0.0, 0.25, 0.1, 0.1, 0.5, 0.1, 0.5};   // counts 7, 1, 3
-            StilleSpeler speler;
-            Ronde ronde(toeval, speler, nullptr);
+            Ronde ronde(toeval);
             ronde.Deel();
             Hand hand(ronde);
             const Viewport vp = Viewport::Passend(grootte, indeling::Ontwerp);
@@ -85,8 +83,7 @@ TEST(Voorbereid, TheRoundDrawnAheadIsTheOneTheNextDealShows) {
     const auto deel = [](bool vooruit) {
         VasteToeval toeval{0.5, 0.65, 0.0, 0.25, 0.1, 0.1, 0.5, 0.1, 0.5,
                            0.9, 0.3, 0.05, 0.75, 0.6, 0.2, 0.95, 0.4, 0.8};
-        StilleSpeler speler;
-        Ronde ronde(toeval, speler, nullptr);
+        Ronde ronde(toeval);
         ronde.Deel();
         const Voorwerp eerste = ronde.voorwerp(0);
         if (vooruit) {

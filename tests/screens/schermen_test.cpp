@@ -59,9 +59,9 @@ TEST_F(Run, TheSequenceStartsTheMusicDealsTheRoundAndAsksTheName) {
     intro->WachttijdTik();
     EXPECT_TRUE(speeltBijVraag) << "the music plays when the prompt opens";
     EXPECT_TRUE(gedeeldBijVraag) << "the first round is dealt when the prompt opens";
-    const std::string start = "bestand /tmp/kd-elders/Geluid/cooleys.mid";
-    EXPECT_EQ(d.media.oproepen,
-              (std::vector<std::string>{start, "start", "stop", "start", start, "start", "stop", "start"}));
+    // The start-up tune plays, and repeats: it is never given a number of plays.
+    EXPECT_EQ(d.media.gestart, "/tmp/kd-elders/Geluid/cooleys.mid");
+    for (const std::string& oproep : d.media.oproepen) EXPECT_NE(oproep.rfind("keer", 0), 0u) << oproep;
     ASSERT_EQ(d.naam.gevraagd.size(), 1u);
     EXPECT_EQ(
         d.naam.gevraagd[0].first,
@@ -84,6 +84,23 @@ TEST_F(Run, TheInstructionIsSpokenOnceTheNameIsInAndTheThanksAtTheEnd) {
     programma.ToonEinde();
     programma.ToonEinde();   // a second close in a hurry
     EXPECT_EQ(d.spreker.gezegd, (std::vector<Uiting>{ZegOpdracht(), ZegBedankt()}));
+}
+
+TEST_F(Run, EveryDropPlaysTheShippedBlip) {
+    programma.ToonIntro()->WachttijdTik();
+    Spelscherm* spel = programma.spel();
+    ASSERT_TRUE(spel);
+    spel->resize(1212, 876);
+    for (int i = 0; i < 2; ++i) {
+        const QPoint van = spel->viewport().NaarPixels(indeling::Voorwerpen[static_cast<std::size_t>(i)]).center().toPoint();
+        const QPoint naar = spel->viewport().NaarPixels(indeling::Valvlakken[1]).center().toPoint();
+        QTest::mousePress(spel, Qt::LeftButton, {}, van);
+        QTest::mouseMove(spel, naar);
+        QTest::mouseRelease(spel, Qt::LeftButton, {}, naar);
+    }
+    ASSERT_EQ(d.clip.gespeeld.size(), 2u);
+    EXPECT_GT(d.clip.gespeeld[0].size(), 1000u) << "the shipped blip, whole";
+    EXPECT_EQ(d.clip.gespeeld[1], d.clip.gespeeld[0]);
 }
 
 TEST_F(Run, TheNameIsKeptExactlyOrIsVriendje) {

@@ -1,48 +1,15 @@
-// Guards what the results make of the game and what an adult reads from them: a checked round
-// becomes a record with each picture's count, bag and verdict as the round judged them (a
-// picture left in the column has no bag); per child the number of rounds, the last round's
+// Guards what an adult reads from the results: per child the number of rounds, the last round's
 // time, the mean, the last twenty scores in order and how often each count went into a wrong
 // bag; and the CSV: a header and one line per picture, fields with commas, quotes or line
 // breaks quoted so that a spreadsheet reads the name back whole.
 #include <gtest/gtest.h>
 
-#include "game/ronde.h"
-#include "tests/gedeeld/opname_speler.h"
 #include "tests/gedeeld/tijdelijke_map.h"
-#include "tests/gedeeld/vaste_toeval.h"
 #include "tests/uitslagen/voorbeelden.h"
 #include "uitslagen/overzicht.h"
 #include "uitslagen/uitslagenboek.h"
 
 namespace {
-
-TEST(UitslagVanRonde, EachPictureKeepsItsCountItsBagAndTheVerdict) {
-    VasteToeval toeval{0.5, 0.65, 0.0, 0.25, 0.1, 0.1, 0.5, 0.1, 0.5};
-    OpnameSpeler speler;
-    Ronde ronde(toeval, speler, [] { return Geluidsclip{}; });
-    ronde.Deel();
-    const auto zakVan = [&ronde](int aantal) {
-        for (int z = 0; z < AantalZakken; ++z)
-            if (ronde.zak(z).aantal == aantal) return z;
-        return -1;
-    };
-    // Pictures 0 and 2 into their own bag, 1 and 3 into the bag after theirs, 4 left standing.
-    const int zakken[] = {zakVan(ronde.voorwerp(0).aantal), (zakVan(ronde.voorwerp(1).aantal) + 1) % 3,
-                          zakVan(ronde.voorwerp(2).aantal), (zakVan(ronde.voorwerp(3).aantal) + 1) % 3};
-    for (int i = 0; i < 4; ++i) ASSERT_TRUE(ronde.LaatVallen(i, zakken[i]));
-    ronde.Controleer();
-
-    const Uitslag u = MaakUitslag(ronde, QStringLiteral("Ada"), Moment());
-    EXPECT_EQ(u.naam, QStringLiteral("Ada"));
-    EXPECT_EQ(u.tijd, Moment());
-    EXPECT_EQ(u.score, 4);
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(u.plaatjes[i].aantal, ronde.voorwerp(i).aantal) << i;
-        EXPECT_EQ(u.plaatjes[i].zak, zakken[i] + 1) << i;
-        EXPECT_EQ(u.plaatjes[i].goed, i % 2 == 0) << i;
-    }
-    EXPECT_EQ(u.plaatjes[4], (Plaatsing{ronde.voorwerp(4).aantal, 0, false}));
-}
 
 class OverzichtTest : public TijdelijkeMap {};
 

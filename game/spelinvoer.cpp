@@ -1,0 +1,42 @@
+#include "game/spelinvoer.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(MeldingInvoer, "krimbodravel.invoer", QtInfoMsg)
+
+Spelinvoer::Spelinvoer() : haast_(QApplication::doubleClickInterval()) { aankomst_.start(); }
+
+Spelinvoer::Tijdstip Spelinvoer::Wanneer(const QInputEvent* e) const {
+    if (e->timestamp() != 0) return {e->timestamp(), true};
+    return {Nu(), false};
+}
+
+bool Spelinvoer::Haastig(const QInputEvent* e, Haastwacht::Handeling handeling) {
+    haast_.ZetInterval(QApplication::doubleClickInterval());
+    const Tijdstip t = Wanneer(e);
+    return haast_.Herhaald(handeling, t.ms, t.eigen);
+}
+
+std::optional<Toetsdruk> Spelinvoer::Toets(const QKeyEvent* e) {
+    toetsenbord_ = true;
+    const Toetsdruk druk = VanToets(e->key());
+    if (EenmaalPerDruk(druk.verb) && e->isAutoRepeat()) {
+        qCDebug(MeldingInvoer) << "key" << e->key() << "held: no new press";
+        return std::nullopt;
+    }
+    if (druk.verb == Verb::Kies && Haastig(e, Haastwacht::Handeling::Toets(druk.toets))) {
+        qCDebug(MeldingInvoer) << "key" << e->key() << "pressed again in a hurry: counted once";
+        return std::nullopt;
+    }
+    qCDebug(MeldingInvoer) << "key" << e->key() << "asks" << static_cast<int>(druk.verb) << druk.zak;
+    return druk;
+}
+
+bool Spelinvoer::Klik(const QInputEvent* e) {
+    toetsenbord_ = false;
+    const bool haastig = Haastig(e, Haastwacht::Handeling::Klik());
+    if (haastig) qCDebug(MeldingInvoer) << "the rest of a double click: counted once";
+    return !haastig;
+}

@@ -1,0 +1,9 @@
+#pragma once
+// Where the game meets the results: a checked round becomes the record the results keep.
+#include "uitslagen/uitslag.h"
+
+class Ronde;
+
+// The round as it stands after "Juist ?": each picture with its count, the bag whose slot holds
+// it (none when it stayed in the column) and whether that was its bag.
+Uitslag MaakUitslag(const Ronde& ronde, const QString& naam, const QDateTime& tijd);
