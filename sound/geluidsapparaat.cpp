@@ -15,6 +15,7 @@
 #include "platform/meldingen.h"
 #include "platform/programmamap.h"
 #include "sound/deuntjekeuring.h"
+#include "sound/sdlclipspeler.h"
 #include "sound/sdlstemkanaal.h"
 #include "sound/stem.h"
 
@@ -23,34 +24,6 @@ namespace {
 constexpr int Frequentie = 44100;
 // Small buffers keep the blip close to the drop that caused it.
 constexpr int BufferFrames = 1024;
-constexpr Uint32 BufferMs = (BufferFrames * 1000 + Frequentie - 1) / Frequentie;
-
-// Plays a WAV image from memory on a free channel and waits for its end, as a drop expects.
-class SdlClipSpeler final : public ClipSpeler {
-public:
-    void Speel(const Geluidsclip& clip) override {
-        if (clip.empty() || clip.size() > static_cast<std::size_t>(INT32_MAX)) return;
-        SDL_RWops* bron = SDL_RWFromConstMem(clip.data(), static_cast<int>(clip.size()));
-        if (!bron) return;
-        Mix_Chunk* stuk = Mix_LoadWAV_RW(bron, 1);
-        if (!stuk) return;   // not a WAV we can play: stay silent
-        const int kanaal = Mix_PlayChannel(-1, stuk, 0);
-        if (kanaal >= 0) {
-            // A drop waits for its blip, but a long sound put in its place must not hold the
-            // game: it is cut off after half a second.
-            const Uint32 begin = SDL_GetTicks();
-            while (Mix_Playing(kanaal) && SDL_GetTicks() - begin < static_cast<Uint32>(MaxClipMs)) SDL_Delay(1);
-            if (Mix_Playing(kanaal)) {
-                Mix_HaltChannel(kanaal);
-            } else {
-                // The mixer is done once the last samples sit in the device's buffer; wait for
-                // that buffer too, so the blip has really sounded to its end.
-                SDL_Delay(BufferMs);
-            }
-        }
-        Mix_FreeChunk(stuk);
-    }
-};
 
 // What is said about the tunes, from the game and from the synthesizer alike: one line a file.
 // The synthesizer speaks from the sound thread, so the tune it plays and the files named are
