@@ -5,32 +5,50 @@
 
 #include <climits>
 
+#include "sound/sdlstemkanaal.h"
+
 namespace {
 
-// The device's buffer, as the sound device opens it.
-constexpr Uint32 BufferMs = (1024 * 1000 + 44100 - 1) / 44100;
+// The mixer's tag for the channels a blip may take.
+constexpr int Blipkanalen = 1;
 
 }   // namespace
 
+SdlClipSpeler::SdlClipSpeler() {
+    const int kanalen = Mix_AllocateChannels(-1);
+    for (int kanaal = 0; kanaal < kanalen; ++kanaal)
+        if (kanaal != SdlStemkanaal::Kanaal) Mix_GroupChannel(kanaal, Blipkanalen);
+}
+
+SdlClipSpeler::~SdlClipSpeler() {
+    Vergeet();
+    const int kanalen = Mix_AllocateChannels(-1);
+    for (int kanaal = 0; kanaal < kanalen; ++kanaal)
+        if (kanaal != SdlStemkanaal::Kanaal) Mix_GroupChannel(kanaal, -1);
+}
+
 void SdlClipSpeler::Speel(const Geluidsclip& clip) {
+    if (clip != bytes_) Neem(clip);
+    if (!stuk_) return;
+    // A free channel; when every one still sounds, the blip that began first gives way.
+    int kanaal = Mix_GroupAvailable(Blipkanalen);
+    if (kanaal < 0) kanaal = Mix_GroupOldest(Blipkanalen);
+    if (kanaal < 0) return;
+    // A long sound put in the blip's place is cut off by the mixer itself.
+    Mix_PlayChannelTimed(kanaal, stuk_, 0, MaxClipMs);
+}
+
+void SdlClipSpeler::Neem(const Geluidsclip& clip) {
+    Vergeet();
+    bytes_ = clip;
     if (clip.empty() || clip.size() > static_cast<std::size_t>(INT_MAX)) return;
     SDL_RWops* bron = SDL_RWFromConstMem(clip.data(), static_cast<int>(clip.size()));
-    if (!bron) return;
-    Mix_Chunk* stuk = Mix_LoadWAV_RW(bron, 1);
-    if (!stuk) return;   // not a WAV we can play: stay silent
-    const int kanaal = Mix_PlayChannel(-1, stuk, 0);
-    if (kanaal >= 0) {
-        // A drop waits for its blip, but a long sound put in its place must not hold the
-        // game: it is cut off after half a second.
-        const Uint32 begin = SDL_GetTicks();
-        while (Mix_Playing(kanaal) && SDL_GetTicks() - begin < static_cast<Uint32>(MaxClipMs)) SDL_Delay(1);
-        if (Mix_Playing(kanaal)) {
-            Mix_HaltChannel(kanaal);
-        } else {
-            // The mixer is done once the last samples sit in the device's buffer; wait for
-            // that buffer too, so the blip has really sounded to its end.
-            SDL_Delay(BufferMs);
-        }
-    }
-    Mix_FreeChunk(stuk);
+    stuk_ = bron ? Mix_LoadWAV_RW(bron, 1) : nullptr;   // nothing we can play: silence
+}
+
+void SdlClipSpeler::Vergeet() {
+    // No channel may go on playing a sound that is freed.
+    Mix_HaltGroup(Blipkanalen);
+    if (stuk_) Mix_FreeChunk(stuk_);
+    stuk_ = nullptr;
 }
