@@ -9,10 +9,14 @@ using Geluidsclip = std::string;
 
 // A drop sound is a fraction of a second; a file beyond this is no drop sound.
 inline constexpr std::uintmax_t MaxClipBytes = 4 * 1024 * 1024;
-// A drop holds the game at most this long, whatever the clip holds.
+// A drop sound is heard at most this long, whatever the clip holds: a long sound put in the
+// blip's place stops after it.
 inline constexpr int MaxClipMs = 500;
 
-// Plays a clip and returns when it has finished, or after MaxClipMs at the latest.
+// Starts a clip at once and returns while it sounds, so a drop never holds the game screen.
+// A clip is heard for MaxClipMs at most. The same clip started again while it still sounds is
+// heard beside itself (two quick drops, two blips); another clip silences the one before it.
+// An empty clip, or one that holds no sound, is silence.
 class ClipSpeler {
 public:
     virtual ~ClipSpeler() = default;

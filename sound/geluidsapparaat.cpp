@@ -2,12 +2,10 @@
 
 #include <QFile>
 #include <QString>
-#include <algorithm>
 #include <cstdint>
 #include <mutex>
 #include <optional>
 #include <set>
-#include <string_view>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -16,6 +14,8 @@
 #include "platform/leesbytes.h"
 #include "platform/meldingen.h"
 #include "platform/programmamap.h"
+#include "sound/deuntjekeuring.h"
+#include "sound/sdlclipspeler.h"
 #include "sound/sdlstemkanaal.h"
 #include "sound/stem.h"
 
@@ -24,143 +24,6 @@ namespace {
 constexpr int Frequentie = 44100;
 // Small buffers keep the blip close to the drop that caused it.
 constexpr int BufferFrames = 1024;
-constexpr Uint32 BufferMs = (BufferFrames * 1000 + Frequentie - 1) / Frequentie;
-
-// Plays a WAV image from memory on a free channel and waits for its end, as a drop expects.
-class SdlClipSpeler final : public ClipSpeler {
-public:
-    void Speel(const Geluidsclip& clip) override {
-        if (clip.empty() || clip.size() > static_cast<std::size_t>(INT32_MAX)) return;
-        SDL_RWops* bron = SDL_RWFromConstMem(clip.data(), static_cast<int>(clip.size()));
-        if (!bron) return;
-        Mix_Chunk* stuk = Mix_LoadWAV_RW(bron, 1);
-        if (!stuk) return;   // not a WAV we can play: stay silent
-        const int kanaal = Mix_PlayChannel(-1, stuk, 0);
-        if (kanaal >= 0) {
-            // A drop waits for its blip, but a long sound put in its place must not hold the
-            // game: it is cut off after half a second.
-            const Uint32 begin = SDL_GetTicks();
-            while (Mix_Playing(kanaal) && SDL_GetTicks() - begin < static_cast<Uint32>(MaxClipMs)) SDL_Delay(1);
-            if (Mix_Playing(kanaal)) {
-                Mix_HaltChannel(kanaal);
-            } else {
-                // The mixer is done once the last samples sit in the device's buffer; wait for
-                // that buffer too, so the blip has really sounded to its end.
-                SDL_Delay(BufferMs);
-            }
-        }
-        Mix_FreeChunk(stuk);
-    }
-};
-
-// Reads a standard MIDI file within its bounds: big-endian numbers and the variable-length
-// numbers of delta times and lengths.
-class MidiLezer {
-public:
-    explicit MidiLezer(std::string_view bytes) : bytes_(bytes) {}
-    bool Op() const { return plek_ >= bytes_.size(); }
-    bool Byte(std::uint32_t& waarde) {
-        if (Op()) return false;
-        waarde = static_cast<unsigned char>(bytes_[plek_++]);
-        return true;
-    }
-    void Terug() { --plek_; }
-    bool Getal(int bytes, std::uint32_t& waarde) {
-        waarde = 0;
-        for (std::uint32_t b = 0; bytes-- > 0; waarde = (waarde << 8) | b)
-            if (!Byte(b)) return false;
-        return true;
-    }
-    bool Varlengte(std::uint32_t& waarde) {
-        waarde = 0;
-        for (int i = 0; i < 4; ++i) {
-            std::uint32_t b = 0;
-            if (!Byte(b)) return false;
-            waarde = (waarde << 7) | (b & 0x7F);
-            if (!(b & 0x80)) return true;
-        }
-        return false;
-    }
-    bool Stuk(std::uint32_t lengte, std::string_view& stuk) {
-        if (lengte > bytes_.size() - plek_) return false;
-        stuk = bytes_.substr(plek_, lengte);
-        plek_ += lengte;
-        return true;
-    }
-    bool Sla(std::uint32_t lengte) {
-        std::string_view weg;
-        return Stuk(lengte, weg);
-    }
-
-private:
-    std::string_view bytes_;
-    std::size_t plek_ = 0;
-};
-
-// The length of one track in ticks, or nothing when the track is cut short or damaged.
-std::optional<std::uint64_t> SpoorLengte(std::string_view spoor) {
-    MidiLezer lezer(spoor);
-    std::uint64_t ticks = 0;
-    std::uint32_t lopend = 0;   // the running status: a channel message may leave its status out
-    while (!lezer.Op()) {
-        std::uint32_t delta = 0, status = 0;
-        if (!lezer.Varlengte(delta) || !lezer.Byte(status)) return {};
-        ticks += delta;
-        if (status == 0xFF) {
-            std::uint32_t soort = 0, lengte = 0, tempo = 0;
-            if (!lezer.Byte(soort) || !lezer.Varlengte(lengte)) return {};
-            if (soort == 0x2F) return lezer.Sla(lengte) ? std::optional(ticks) : std::nullopt;   // end of track
-            if (soort == 0x51 && (lengte != 3 || !lezer.Getal(3, tempo) || tempo == 0)) return {};
-            if (soort != 0x51 && !lezer.Sla(lengte)) return {};
-        } else if (status == 0xF0 || status == 0xF7) {
-            std::uint32_t lengte = 0;
-            if (!lezer.Varlengte(lengte) || !lezer.Sla(lengte)) return {};
-        } else if (status >= 0xF0) {
-            return {};
-        } else {
-            if (status < 0x80) {
-                if (!lopend) return {};
-                status = lopend;
-                lezer.Terug();
-            }
-            lopend = status;
-            const int data = (status & 0xE0) == 0xC0 ? 1 : 2;   // a program or pressure change has one
-            for (int i = 0; i < data; ++i) {
-                std::uint32_t b = 0;
-                if (!lezer.Byte(b) || b >= 0x80) return {};
-            }
-        }
-    }
-    return {};   // a track must end with its end-of-track event
-}
-
-// Why a tune's bytes cannot be played, or nothing when they can. The synthesizer rereads a
-// tune it cannot read without end while the tune repeats, and a tune of no length restarts
-// without end: both would hold the sound device and the game, so neither reaches it.
-std::optional<std::string> Onspeelbaar(std::string_view bytes) {
-    if (bytes.empty()) return "it is empty";
-    if (!bytes.starts_with("MThd")) return "it is not a MIDI file";
-    MidiLezer lezer(bytes.substr(4));
-    std::uint32_t kop = 0, vorm = 0, sporen = 0, deling = 0;
-    if (!lezer.Getal(4, kop) || kop < 6 || !lezer.Getal(2, vorm) || !lezer.Getal(2, sporen) ||
-        !lezer.Getal(2, deling) || !lezer.Sla(kop - 6) || vorm > 2 || sporen == 0)
-        return "it is cut short or damaged";
-    if (deling & 0x8000) return "it counts its time in frames, which the synthesizer cannot play";
-    std::uint64_t langste = 0;
-    while (sporen > 0) {
-        std::string_view soort, spoor;
-        std::uint32_t lengte = 0;
-        if (!lezer.Stuk(4, soort) || !lezer.Getal(4, lengte) || !lezer.Stuk(lengte, spoor))
-            return "it is cut short or damaged";
-        if (soort != "MTrk") continue;   // a chunk of another kind is passed over
-        const auto ticks = SpoorLengte(spoor);
-        if (!ticks) return "it is cut short or damaged";
-        langste = std::max(langste, *ticks);
-        --sporen;
-    }
-    if (langste == 0 || deling == 0) return "it lasts no time";
-    return std::nullopt;
-}
 
 // What is said about the tunes, from the game and from the synthesizer alike: one line a file.
 // The synthesizer speaks from the sound thread, so the tune it plays and the files named are

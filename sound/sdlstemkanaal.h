@@ -1,6 +1,7 @@
 #pragma once
-// The words on a channel of SDL2_mixer's own: reserved, so the drop blip, which takes any
-// free channel, never takes it. Playing returns at once. While a word sounds the music is
+// The words on a channel of SDL2_mixer's own: reserved, so no sound put on any free channel
+// takes it, and the drop blip keeps to the others (sound/sdlclipspeler.h) even before the
+// voice is made. Playing returns at once. While a word sounds the music is
 // ducked (sound/demper.h); a small thread of this channel steps the music back after it.
 // Made only while the sound device is open.
 #include <condition_variable>

@@ -183,7 +183,7 @@ TEST(Blip, IsAShortSoftCleanWav) {
     ASSERT_TRUE(vorm.channels == 1 || vorm.channels == 2) << int(vorm.channels);
     const double ms = 1000.0 * static_cast<double>(samples.size()) / vorm.channels / vorm.freq;
     EXPECT_GT(ms, 20.0);
-    EXPECT_LE(ms, 150.0) << "the game waits for the blip at every drop";
+    EXPECT_LE(ms, 150.0) << "a blip, over before the next drop of a quick hand";
 
     const Meting m = Meet(samples);
     EXPECT_GT(m.rmsDb, -30.0) << "audible";

@@ -1,10 +1,12 @@
 // Guards the drop sound: the clip is exactly the file's bytes (a WAV ending in spaces stays
-// whole), anything unusable gives the empty clip with one line on stderr, and playing through SDL2_mixer
-// waits for the clip's end, sounds for real, and returns at once for an empty or broken clip.
-// A pipe, a file far too large or a long sound put in place of the blip never hold the game.
-// The music player: a started tune is heard and stop silences it, a missing tune leaves the
-// music stopped with one line that names it, and without a device the play state still
-// follows start and stop.
+// whole), anything unusable gives the empty clip with one line on stderr, and a pipe or a file
+// far too large never holds the game. Played through SDL2_mixer and heard on SDL's "disk"
+// driver, a clip starts at the drop and sounds to its end while the game goes on; a long sound
+// put in place of the blip stops after half a second; two quick drops are both heard; one clip
+// is decoded once and silenced when another comes; a blip never takes the voice's channel; an
+// empty or broken clip is silence. The music player: a started tune is heard and stop silences
+// it, a missing tune leaves the music stopped with one line that names it, and without a device
+// the play state still follows start and stop.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,12 +16,17 @@
 #include <cstdint>
 #include <cstdlib>
 #include <numbers>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include <sys/stat.h>
 
+#include <SDL_mixer.h>
+
 #include "sound/geluid.h"
 #include "sound/geluidsapparaat.h"
+#include "sound/sdlstemkanaal.h"
 #include "tests/gedeeld/schijfopname.h"
 #include "tests/gedeeld/tijdelijke_map.h"
 
@@ -27,9 +34,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The bytes of a mono 16-bit WAV with a sine tone, a fixture for the player.
-Geluidsclip SinusWav(int milliseconden, int frequentie = 44100) {
-    const std::uint32_t monsters = static_cast<std::uint32_t>(frequentie) * milliseconden / 1000;
+// The bytes of a mono 16-bit WAV at 44.1 kHz of `milliseconden`, sample i being `monster(i)`:
+// a fixture for the player.
+template <class Monster>
+Geluidsclip Wav(int milliseconden, Monster monster) {
+    constexpr std::uint32_t frequentie = 44100;
+    const std::uint32_t monsters = frequentie * static_cast<std::uint32_t>(milliseconden) / 1000;
     Geluidsclip wav;
     auto schrijf = [&wav](std::uint32_t waarde, int bytes) {
         for (int i = 0; i < bytes; ++i) wav.push_back(static_cast<char>((waarde >> (8 * i)) & 0xFF));
@@ -40,17 +50,26 @@ Geluidsclip SinusWav(int milliseconden, int frequentie = 44100) {
     schrijf(16, 4);
     schrijf(1, 2);
     schrijf(1, 2);
-    schrijf(static_cast<std::uint32_t>(frequentie), 4);
-    schrijf(static_cast<std::uint32_t>(frequentie) * 2, 4);
+    schrijf(frequentie, 4);
+    schrijf(frequentie * 2, 4);
     schrijf(2, 2);
     schrijf(16, 2);
     wav += "data";
     schrijf(monsters * 2, 4);
-    for (std::uint32_t i = 0; i < monsters; ++i) {
-        const double s = std::sin(2 * std::numbers::pi * 440.0 * i / frequentie) * 12000;
-        schrijf(static_cast<std::uint16_t>(static_cast<std::int16_t>(s)), 2);
-    }
+    for (std::uint32_t i = 0; i < monsters; ++i) schrijf(static_cast<std::uint16_t>(monster(i)), 2);
     return wav;
+}
+
+// A 440 Hz tone.
+Geluidsclip SinusWav(int milliseconden) {
+    return Wav(milliseconden, [](std::uint32_t i) {
+        return static_cast<std::int16_t>(std::sin(2 * std::numbers::pi * 440.0 * i / 44100) * 12000);
+    });
+}
+
+// One level throughout: two of them sounding together are twice as loud, whenever each began.
+Geluidsclip VlakkeWav(int milliseconden, std::int16_t niveau) {
+    return Wav(milliseconden, [niveau](std::uint32_t) { return niveau; });
 }
 
 class LeesGeluidTest : public TijdelijkeMap {
@@ -116,45 +135,139 @@ TEST_F(LeesGeluidTest, ReplacedFileIsReadAnew) {
     EXPECT_EQ(LeesGeluid(map, "blip.wav"), "twee");
 }
 
-double Seconden(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+// The device: 44.1 kHz, stereo, 16 bit.
+constexpr double MonstersPerMs = 44100 * 2 / 1000.0;
 
-// Each test below runs in its own process, so each may pick its own audio driver.
-TEST(Geluidsapparaat, PlayingARealClipSoundsAndWaitsForItsEnd) {
-    const Schijfopname opname("blip");
-    {
-        Geluidsapparaat apparaat;
-        ASSERT_TRUE(apparaat.IsOpen());
-        const Geluidsclip clip = SinusWav(300);
-        const auto begin = std::chrono::steady_clock::now();
-        apparaat.Speler().Speel(clip);
-        EXPECT_GE(Seconden(std::chrono::steady_clock::now() - begin), 0.29);
-        EXPECT_EQ(clip, SinusWav(300)) << "playing leaves the clip as it was";
-    }
-    const auto monsters = opname.Monsters();
-    ASSERT_GE(monsters.size(), 2u);
-    EXPECT_GT(Luid(monsters, 3000), 1000) << "the recording holds the tone";
+// Waits until the recording holds `ms` more of sound than at byte `vanaf`.
+void WachtOp(const Schijfopname& opname, std::uintmax_t vanaf, int ms) {
+    const auto tot = vanaf + 2 * static_cast<std::uintmax_t>(ms * MonstersPerMs);
+    for (int keer = 0; keer < 10000 && opname.Grootte() < tot; ++keer)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
-TEST(Geluidsapparaat, ALongSoundPutInPlaceOfTheBlipIsCutOff) {
+// When sound louder than `drempel` is heard in `monsters`: from its first to its last sample,
+// in ms from the first of `monsters`; nothing when all is quieter.
+struct Gehoord {
+    double vanMs, totMs;
+};
+std::optional<Gehoord> Waar(const std::vector<std::int16_t>& monsters, int drempel) {
+    const auto luid = [drempel](std::int16_t s) { return std::abs(s) > drempel; };
+    const auto eerste = std::find_if(monsters.begin(), monsters.end(), luid);
+    if (eerste == monsters.end()) return std::nullopt;
+    const auto laatste = std::find_if(monsters.rbegin(), monsters.rend(), luid);
+    return Gehoord{static_cast<double>(eerste - monsters.begin()) / MonstersPerMs,
+                   static_cast<double>(monsters.rend() - laatste) / MonstersPerMs};
+}
+
+// The sound each channel plays that sounds now, lowest channel first.
+std::vector<Mix_Chunk*> Klinkend() {
+    std::vector<Mix_Chunk*> stukken;
+    for (int kanaal = 0; kanaal < Mix_AllocateChannels(-1); ++kanaal)
+        if (Mix_Playing(kanaal)) stukken.push_back(Mix_GetChunk(kanaal));
+    return stukken;
+}
+
+// Each test below runs in its own process, so each may pick its own audio driver.
+TEST(Geluidsapparaat, ARealClipIsHeardFromTheDropToItsEnd) {
+    const Schijfopname opname("blip");
+    Geluidsapparaat apparaat;
+    ASSERT_TRUE(apparaat.IsOpen());
+    WachtOp(opname, 0, 100);   // the device runs, as it does when a child drops
+    const Geluidsclip clip = SinusWav(300);
+    const auto drop = opname.Grootte();
+    apparaat.Speler().Speel(clip);
+    EXPECT_EQ(clip, SinusWav(300)) << "playing leaves the clip as it was";
+    WachtOp(opname, drop, 800);
+    const auto gehoord = Waar(opname.Monsters(drop), 3000);
+    ASSERT_TRUE(gehoord) << "the recording holds the tone";
+    EXPECT_LE(gehoord->vanMs, 150) << "ms from the drop to the blip";
+    EXPECT_NEAR(gehoord->totMs - gehoord->vanMs, 300, 30) << "the whole tone is heard";
+}
+
+TEST(Geluidsapparaat, ALongSoundPutInPlaceOfTheBlipStopsAfterHalfASecond) {
+    const Schijfopname opname("lang");
+    Geluidsapparaat apparaat;
+    ASSERT_TRUE(apparaat.IsOpen());
+    const auto drop = opname.Grootte();
+    apparaat.Speler().Speel(VlakkeWav(10000, 8000));
+    WachtOp(opname, drop, 2000);
+    const auto gehoord = Waar(opname.Monsters(drop), 4000);
+    ASSERT_TRUE(gehoord) << "the sound is heard";
+    const double duur = gehoord->totMs - gehoord->vanMs;
+    EXPECT_GT(duur, MaxClipMs - 150) << "for half a second";
+    EXPECT_LT(duur, MaxClipMs + 150) << "and then no more of it";
+}
+
+TEST(Geluidsapparaat, TwoQuickDropsAreBothHeard) {
+    const Schijfopname opname("twee");
+    Geluidsapparaat apparaat;
+    ASSERT_TRUE(apparaat.IsOpen());
+    const Geluidsclip blip = VlakkeWav(300, 6000);
+    const auto drop = opname.Grootte();
+    apparaat.Speler().Speel(blip);
+    apparaat.Speler().Speel(blip);
+    WachtOp(opname, drop, 800);
+    const auto monsters = opname.Monsters(drop);
+    const auto samen = Waar(monsters, 9000);
+    ASSERT_TRUE(samen) << "the second blip sounds beside the first, not in its place";
+    EXPECT_GT(samen->totMs - samen->vanMs, 250) << "neither cuts the other short";
+    EXPECT_FALSE(Waar(monsters, 13000)) << "two blips, not more";
+}
+
+TEST(Geluidsapparaat, AClipIsDecodedOnceAndSilencedWhenAnotherComes) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     Geluidsapparaat apparaat;
     ASSERT_TRUE(apparaat.IsOpen());
-    const auto begin = std::chrono::steady_clock::now();
-    apparaat.Speler().Speel(SinusWav(10000));
-    const double duur = Seconden(std::chrono::steady_clock::now() - begin);
-    EXPECT_GE(duur, 0.45) << "it is heard for half a second";
-    EXPECT_LT(duur, 2.0) << "a drop never holds the game for the whole sound";
+    const Geluidsclip blip = VlakkeWav(450, 6000), nieuw = VlakkeWav(300, 6000);
+    apparaat.Speler().Speel(blip);
+    apparaat.Speler().Speel(Geluidsclip(blip));   // the same bytes, read anew by the next round
+    apparaat.Speler().Speel(blip);
+    const auto eerst = Klinkend();
+    ASSERT_EQ(eerst.size(), 3u) << "three drops, three blips";
+    EXPECT_EQ(eerst[1], eerst[0]) << "one sound for the same clip";
+    EXPECT_EQ(eerst[2], eerst[0]) << "one sound for the same clip";
+
+    apparaat.Speler().Speel(nieuw);
+    const auto daarna = Klinkend();
+    ASSERT_EQ(daarna.size(), 1u) << "the old clip is silenced before its sound goes";
+    int frequentie = 0, kanalen = 0;
+    Uint16 formaat = 0;
+    ASSERT_NE(Mix_QuerySpec(&frequentie, &formaat, &kanalen), 0);
+    EXPECT_EQ(daarna[0]->alen, static_cast<Uint32>(frequentie * 300 / 1000 * kanalen * SDL_AUDIO_BITSIZE(formaat) / 8))
+        << "what sounds is the new clip";
+    // The device closes while the new clip sounds: the sanitizers watch that its sound goes
+    // after the channel stopped, and goes.
 }
 
-TEST(Geluidsapparaat, EmptyOrBrokenClipReturnsAtOnce) {
+TEST(Geluidsapparaat, ABlipNeverTakesTheVoicesChannel) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     Geluidsapparaat apparaat;
-    const auto begin = std::chrono::steady_clock::now();
-    apparaat.Speler().Speel("");
-    apparaat.Speler().Speel("RIFF\x10\0\0\0WAVEfmt kapot en geen geluid");
-    apparaat.Speler().Speel(SinusWav(300).substr(0, 30));
-    apparaat.Speler().Speel(std::string(5000, ' '));
-    EXPECT_LT(Seconden(std::chrono::steady_clock::now() - begin), 0.25);
+    ASSERT_TRUE(apparaat.IsOpen());
+    // Before the voice is made, and with drops coming faster than the blips end.
+    const Geluidsclip blip = VlakkeWav(450, 6000);
+    for (int drop = 0; drop < 12; ++drop) apparaat.Speler().Speel(blip);
+    EXPECT_EQ(Mix_Playing(SdlStemkanaal::Kanaal), 0);
+    EXPECT_EQ(Mix_Playing(-1), Mix_AllocateChannels(-1) - 1) << "every other channel sounds a blip";
+}
+
+TEST(Geluidsapparaat, AnEmptyOrBrokenClipIsSilence) {
+    using namespace std::string_literals;
+    const Schijfopname opname("stil");
+    Geluidsapparaat apparaat;
+    ASSERT_TRUE(apparaat.IsOpen());
+    const auto begin = opname.Grootte();
+    for (const Geluidsclip& clip :
+         {""s, "RIFF\x10\0\0\0WAVEfmt kapot en geen geluid"s, SinusWav(300).substr(0, 30), std::string(5000, ' ')}) {
+        apparaat.Speler().Speel(clip);
+        apparaat.Speler().Speel(clip);
+    }
+    WachtOp(opname, begin, 400);
+    EXPECT_FALSE(Waar(opname.Monsters(begin), 300)) << "nothing is heard";
+    // A good clip after them is heard as ever.
+    const auto daarna = opname.Grootte();
+    apparaat.Speler().Speel(VlakkeWav(200, 6000));
+    WachtOp(opname, daarna, 400);
+    EXPECT_TRUE(Waar(opname.Monsters(daarna), 3000));
 }
 
 TEST(Geluidsapparaat, LeavesTheSystemsStopSignalsAlone) {
