@@ -7,8 +7,10 @@
 // child's screen is after the first seconds. A drop and "Nog eens" come after a moment in which
 // the computer had nothing to do, and then cost more, whatever is drawn: beside them stands the
 // floor after the same pause (`VloerNaPauze`), and the floor without it; the drop is also timed
-// without the pause. Medians and 95th percentiles over 300 single frames; the table after Google
-// Benchmark's own gives the ratios and the floor's spread.
+// without the pause, and once more with the blip on its real way: the drop sound listening to the
+// screen and playing through the mixer on SDL's disk driver, as on a computer with a sound card.
+// Medians and 95th percentiles over 300 single frames; the table after Google Benchmark's own
+// gives the ratios and the floor's spread.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -20,13 +22,18 @@
 #include <QThread>
 #include <algorithm>
 #include <map>
+#include <memory>
+#include <optional>
+#include <tuple>
 #include <vector>
 
 #include "bench/stille_diensten.h"
 #include "game/spelscherm.h"
 #include "game/indeling.h"
 #include "game/juichen.h"
+#include "sound/geluidsapparaat.h"
 #include "sound/muziek.h"
+#include "sound/valgeluid.h"
 
 namespace {
 
@@ -43,7 +50,20 @@ struct Scherm {
     StilleDiensten stil;
     Achtergrondmuziek muziek{stil.media, KD_PROGRAMMAMAP};
     Spelscherm scherm{stil.diensten, muziek};
-    explicit Scherm(QSize grootte) {
+    std::unique_ptr<Geluidsapparaat> apparaat;
+    std::optional<Valgeluid> valgeluid;
+    Scherm(QSize grootte, bool hoorbaar) {
+        if (hoorbaar) {
+            // SDL's disk driver plays in real time into a file no one reads.
+            qputenv("SDL_AUDIODRIVER", "disk");
+            qputenv("SDL_DISKAUDIOFILE", "/dev/null");
+            apparaat = std::make_unique<Geluidsapparaat>();
+            if (!apparaat->IsOpen()) qFatal("the disk driver of SDL did not open");
+            valgeluid.emplace(apparaat->Speler(), KD_PROGRAMMAMAP);
+            valgeluid->RondeGedeeld();
+            QObject::connect(&scherm, &Spelscherm::RondeGedeeld, [this] { valgeluid->RondeGedeeld(); });
+            QObject::connect(&scherm, &Spelscherm::Gevallen, [this] { valgeluid->Gevallen(); });
+        }
         scherm.resize(grootte);
         scherm.show();
         // The pictures are read ahead while the child types the name.
@@ -64,11 +84,11 @@ struct Scherm {
     }
 };
 
-// One screen per size for the whole run, as a child has one.
-Scherm& SchermVan(QSize grootte) {
-    static std::map<std::pair<int, int>, Scherm*> schermen;
-    Scherm*& s = schermen[{grootte.width(), grootte.height()}];
-    if (!s) s = new Scherm(grootte);   // lives until the run ends
+// One screen per size for the whole run, as a child has one; one more that is heard.
+Scherm& SchermVan(QSize grootte, bool hoorbaar = false) {
+    static std::map<std::tuple<int, int, bool>, Scherm*> schermen;
+    Scherm*& s = schermen[{grootte.width(), grootte.height(), hoorbaar}];
+    if (!s) s = new Scherm(grootte, hoorbaar);   // lives until the run ends
     return *s;
 }
 
@@ -151,8 +171,8 @@ void SleepFrameBovenZak(benchmark::State& state) { Slepen(state, indeling::Valvl
 
 // A drop after the hand's way to the bag, or straight after the frames that brought it there,
 // the machine as warm as for the floor without a pause.
-void Loslaten(benchmark::State& state, bool pauze) {
-    Scherm& s = SchermVan(Grootte(state));
+void Loslaten(benchmark::State& state, bool pauze, bool hoorbaar = false) {
+    Scherm& s = SchermVan(Grootte(state), hoorbaar);
     if (s.scherm.hand().toestand() == Hand::Toestand::Slepen || !s.scherm.knopJuist->isVisible()) s.NieuweRonde();
     const QPoint zak = s.Midden(indeling::Valvlakken[1]);
     for (auto _ : state) {
@@ -180,6 +200,7 @@ void Loslaten(benchmark::State& state, bool pauze) {
 
 void LoslatenTotHertekend(benchmark::State& state) { Loslaten(state, true); }
 void LoslatenZonderPauze(benchmark::State& state) { Loslaten(state, false); }
+void LoslatenHoorbaar(benchmark::State& state) { Loslaten(state, true, true); }
 
 void NogEensTotGetoond(benchmark::State& state) {
     Scherm& s = SchermVan(Grootte(state));
@@ -235,6 +256,7 @@ BENCHMARK(SleepFrame)->Apply(Maten);
 BENCHMARK(SleepFrameBovenZak)->Apply(Maten);
 BENCHMARK(LoslatenTotHertekend)->Apply(Maten);
 BENCHMARK(LoslatenZonderPauze)->Apply(Maten);
+BENCHMARK(LoslatenHoorbaar)->Apply(Maten);
 BENCHMARK(NogEensTotGetoond)->Apply(Maten);
 BENCHMARK(JuichFrame)->Apply(Maten);
 

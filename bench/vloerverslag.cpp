@@ -14,7 +14,9 @@
 namespace {
 
 // The measures that follow a pause, as a drop follows the hand's way to the bag.
-bool NaPauze(const std::string& naam) { return naam == "LoslatenTotHertekend" || naam == "NogEensTotGetoond"; }
+bool NaPauze(const std::string& naam) {
+    return naam == "LoslatenTotHertekend" || naam == "LoslatenHoorbaar" || naam == "NogEensTotGetoond";
+}
 
 class Vloerverslag : public benchmark::ConsoleReporter {
 public:

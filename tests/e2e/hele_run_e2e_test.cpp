@@ -155,9 +155,25 @@ std::optional<Venster> GrootVenster(const std::string& behalve = {}) {
         30s);
 }
 
-QImage Foto(const std::string& id, const std::string& foto) {
-    if (!Voer("import -window " + id + " " + foto)) return {};
-    return QImage(QString::fromStdString(foto));
+// The screenshots of a run: each step writes its own file, named after the step, so that a
+// failure shows the very screen it judged; `laatste` names the one taken last.
+struct Fotoboek {
+    std::string Neem(const std::string& id, const std::string& stap) {
+        laatste = (fs::temp_directory_path() / ("kd-e2e-" + std::to_string(getpid()) + "-" + stap + ".png")).string();
+        genomen.push_back(laatste);
+        return Voer("import -window " + id + " " + laatste) ? laatste : std::string();
+    }
+    ~Fotoboek() {
+        if (!::testing::Test::HasFailure())
+            for (const std::string& f : genomen) fs::remove(f);
+    }
+    std::string laatste;
+    std::vector<std::string> genomen;
+};
+
+QImage Foto(Fotoboek& boek, const std::string& id, const std::string& stap) {
+    const std::string pad = boek.Neem(id, stap);
+    return pad.empty() ? QImage() : QImage(QString::fromStdString(pad));
 }
 
 std::string Klik(const std::string& id, QPoint p) {
@@ -237,7 +253,7 @@ TEST(EchtScherm, EenHeleRunVanIntroTotBedankt) {
     // What the game plays is recorded, so that the test hears its voice.
     const Schijfopname opname("e2e-stem");
     Proces spel({(map / "krimbodravel").string()}, map);
-    const std::string foto = (fs::temp_directory_path() / ("kd-e2e-" + std::to_string(getpid()) + ".png")).string();
+    Fotoboek fotos;
 
     // The intro: a card in the middle of the screen.
     const auto intro = Wacht(
@@ -275,7 +291,7 @@ TEST(EchtScherm, EenHeleRunVanIntroTotBedankt) {
     const QPoint zak = vp.NaarPixels(indeling::Valvlakken[0]).center().toPoint();
     const QColor grijs = Kleur(Schermgrijs), rood = Kleur(indeling::Rood);
 
-    QImage voor = Foto(id, foto);
+    QImage voor = Foto(fotos, id, "spel");
     ASSERT_FALSE(voor.isNull());
     EXPECT_GT(TellingAnders(voor, object, grijs), 100) << "the first picture shows";
     EXPECT_EQ(Telling(voor, turf, rood), 0) << "the tally starts empty";
@@ -290,12 +306,12 @@ TEST(EchtScherm, EenHeleRunVanIntroTotBedankt) {
     QImage na;
     Wacht(
         [&] {
-            na = Foto(id, foto);
+            na = Foto(fotos, id, "muisdrop");
             return !na.isNull() && TellingAnders(na, object, grijs) == 0;
         },
         10s);
-    EXPECT_EQ(TellingAnders(na, object, grijs), 0) << "the picture left its place; screen: " << foto;
-    EXPECT_GT(Telling(na, turf, rood), 20) << "the bag's tally shows an X; screen: " << foto;
+    EXPECT_EQ(TellingAnders(na, object, grijs), 0) << "the picture left its place; screen: " << fotos.laatste;
+    EXPECT_GT(Telling(na, turf, rood), 20) << "the bag's tally shows an X; screen: " << fotos.laatste;
 
     // One drop with the keyboard alone: Down chooses the first picture left, Enter lifts it
     // over bag 1, Right carries it to bag 2, Enter drops it there.
@@ -307,11 +323,11 @@ TEST(EchtScherm, EenHeleRunVanIntroTotBedankt) {
                      " sleep 0.3 key Return"));
     EXPECT_TRUE(Wacht(
         [&] {
-            na = Foto(id, foto);
+            na = Foto(fotos, id, "toetsdrop");
             return !na.isNull() && TellingAnders(na, object2, grijs) == 0 && Telling(na, turf2, rood) > 20;
         },
         10s))
-        << "the second picture went into bag 2 by the keyboard; screen: " << foto;
+        << "the second picture went into bag 2 by the keyboard; screen: " << fotos.laatste;
 
     // The loudspeaker: struck through in red once the music is off.
     const QRect luidspreker = vp.NaarPixels(indeling::Iconen[1]).toRect();
@@ -321,11 +337,11 @@ TEST(EchtScherm, EenHeleRunVanIntroTotBedankt) {
     QImage uit;
     EXPECT_TRUE(Wacht(
         [&] {
-            uit = Foto(id, foto);
+            uit = Foto(fotos, id, "muziek-uit");
             return !uit.isNull() && Telling(uit, luidspreker, streep) > 10;
         },
         10s))
-        << "the loudspeaker shows the music is off; screen: " << foto;
+        << "the loudspeaker shows the music is off; screen: " << fotos.laatste;
 
     // The tune panel: opens pale yellow, "O.K." closes it.
     const QRect paneel = vp.NaarPixels(indeling::MuziekVlak).toRect();
@@ -333,11 +349,11 @@ TEST(EchtScherm, EenHeleRunVanIntroTotBedankt) {
     ASSERT_TRUE(Voer(Klik(id, vp.NaarPixels(indeling::Iconen[2]).center().toPoint())));
     EXPECT_TRUE(Wacht(
         [&] {
-            const QImage open = Foto(id, foto);
+            const QImage open = Foto(fotos, id, "deuntjes-open");
             return !open.isNull() && Telling(open, paneel, bleekgeel) > paneel.width() * paneel.height() / 3;
         },
         10s))
-        << "the tune panel opens; screen: " << foto;
+        << "the tune panel opens; screen: " << fotos.laatste;
     const TwipRect ok = indeling::MuziekOk;
     ASSERT_TRUE(
         Voer(Klik(id, vp.NaarPixels(TwipRect{indeling::MuziekVlak.x + ok.x, indeling::MuziekVlak.y + ok.y, ok.b, ok.h})
@@ -346,11 +362,11 @@ TEST(EchtScherm, EenHeleRunVanIntroTotBedankt) {
     QImage dicht;
     EXPECT_TRUE(Wacht(
         [&] {
-            dicht = Foto(id, foto);
+            dicht = Foto(fotos, id, "deuntjes-dicht");
             return !dicht.isNull() && Telling(dicht, paneel, bleekgeel) < 10;
         },
         10s))
-        << "O.K. closes the panel; screen: " << foto;
+        << "O.K. closes the panel; screen: " << fotos.laatste;
     EXPECT_EQ(Telling(dicht, luidspreker, streep), 0) << "O.K. plays the chosen tune";
 
     // A help window beside the game; its first pass runs while the agreement is read.
@@ -360,7 +376,7 @@ TEST(EchtScherm, EenHeleRunVanIntroTotBedankt) {
     const auto geopend = std::chrono::steady_clock::now();
     const QRect sluiten = Viewport().NaarPixels(helpscherm::KnopSluiten).toRect();
     const QColor cyaan(0, 255, 255);
-    EXPECT_EQ(Telling(Foto(*helpVenster, foto), sluiten, cyaan), 0) << "no Sluiten in the first pass";
+    EXPECT_EQ(Telling(Foto(fotos, *helpVenster, "help-eerste-ronde"), sluiten, cyaan), 0) << "no Sluiten in the first pass";
 
     // The agreement: the game screen hides, the button brings it back.
     ASSERT_TRUE(Voer(Klik(id, vp.NaarPixels(indeling::Iconen[0]).center().toPoint())));
@@ -392,19 +408,19 @@ TEST(EchtScherm, EenHeleRunVanIntroTotBedankt) {
     // "Sluiten" after the first pass: (281 + 18 + 26) ticks of 100 ms.
     EXPECT_TRUE(Wacht(
         [&] {
-            const QImage h = Foto(*helpVenster, foto);
+            const QImage h = Foto(fotos, *helpVenster, "help-sluiten");
             return !h.isNull() && Telling(h, sluiten, cyaan) > 100;
         },
         60s))
-        << "Sluiten shows after the first pass; screen: " << foto;
+        << "Sluiten shows after the first pass; screen: " << fotos.laatste;
     EXPECT_GT(std::chrono::steady_clock::now() - geopend, 30s);
     ASSERT_TRUE(Voer(Klik(*helpVenster, sluiten.center())));
     EXPECT_TRUE(Wacht([] { return !Voer("xdotool search --onlyvisible --name UITLEG"); }, 10s))
         << "Sluiten closes the help window";
     std::this_thread::sleep_for(500ms);
-    const QImage zelfde = Foto(id, foto);
-    EXPECT_EQ(TellingAnders(zelfde, object, grijs), 0) << "the round is as it was; screen: " << foto;
-    EXPECT_GT(Telling(zelfde, turf, rood), 20) << "the round is as it was; screen: " << foto;
+    const QImage zelfde = Foto(fotos, id, "spel-na-help");
+    EXPECT_EQ(TellingAnders(zelfde, object, grijs), 0) << "the round is as it was; screen: " << fotos.laatste;
+    EXPECT_GT(Telling(zelfde, turf, rood), 20) << "the round is as it was; screen: " << fotos.laatste;
 
     // A new help window has the keyboard: Escape alone closes it, and the game screen has the
     // keyboard again.
@@ -425,11 +441,11 @@ TEST(EchtScherm, EenHeleRunVanIntroTotBedankt) {
     // is checked and kept, and each dropped picture shows its mark: a tick, or a cross for one in
     // a wrong bag.
     // (The chosen tune plays a set number of times and may have ended during the help's pass.)
-    for (int poging = 0; poging < 2 && Telling(Foto(id, foto), luidspreker, streep) <= 10; ++poging) {
+    for (int poging = 0; poging < 2 && Telling(Foto(fotos, id, "muziek-nog-uit"), luidspreker, streep) <= 10; ++poging) {
         ASSERT_TRUE(Voer(Klik(id, luidspreker.center())));
         std::this_thread::sleep_for(1s);
     }
-    ASSERT_GT(Telling(Foto(id, foto), luidspreker, streep), 10) << "the music is off; screen: " << foto;
+    ASSERT_GT(Telling(Foto(fotos, id, "muziek-uit-na-help"), luidspreker, streep), 10) << "the music is off; screen: " << fotos.laatste;
     const QPoint juist = vp.NaarPixels(indeling::KnopJuist).center().toPoint();
     ASSERT_TRUE(
         Voer("xdotool mousemove --window " + id + " " + std::to_string(juist.x()) + " " + std::to_string(juist.y())));
@@ -441,7 +457,7 @@ TEST(EchtScherm, EenHeleRunVanIntroTotBedankt) {
     ASSERT_TRUE(Voer("xdotool click 1"));
     std::this_thread::sleep_for(2s);
     EXPECT_GT(Luid(opname.Monsters(bijJuist), 500), 2000) << "the score is spoken";
-    const QImage nagekeken = Foto(id, foto);
+    const QImage nagekeken = Foto(fotos, id, "nagekeken");
     int vinkjes = 0, kruisen = 0;
     for (int z = 0; z < 2; ++z) {
         const TwipRect vakje = indeling::VakjeVlak(z, 0);
@@ -449,7 +465,7 @@ TEST(EchtScherm, EenHeleRunVanIntroTotBedankt) {
         vinkjes += Telling(nagekeken, merk, QColor(VinkjeGroen)) > 20 ? 1 : 0;
         kruisen += Telling(nagekeken, merk, QColor(KruisRood)) > 20 ? 1 : 0;
     }
-    EXPECT_EQ(vinkjes + kruisen, 2) << "a mark beside each dropped picture; screen: " << foto;
+    EXPECT_EQ(vinkjes + kruisen, 2) << "a mark beside each dropped picture; screen: " << fotos.laatste;
 
     // The close icon: the thanks, with the name.
     ASSERT_TRUE(Voer(Klik(id, vp.NaarPixels(indeling::Iconen[4]).center().toPoint())));
@@ -457,9 +473,9 @@ TEST(EchtScherm, EenHeleRunVanIntroTotBedankt) {
     ASSERT_TRUE(eindVenster) << "the end screen did not appear";
     const auto gezien = std::chrono::steady_clock::now();
     const Viewport evp = Viewport::Passend(QSize(eindVenster->b, eindVenster->h), einde::Ontwerp);
-    const QImage bedankt = Foto(eindVenster->id, foto);
+    const QImage bedankt = Foto(fotos, eindVenster->id, "bedankt");
     QRect naam = evp.NaarPixels(einde::Naam.plaats).toRect();
-    EXPECT_GT(Telling(bedankt, naam, Kleur(einde::Rood)), 30) << "the name shows; screen: " << foto;
+    EXPECT_GT(Telling(bedankt, naam, Kleur(einde::Rood)), 30) << "the name shows; screen: " << fotos.laatste;
 
     EXPECT_TRUE(Wacht([&] { return !spel.Loopt(); }, 15s)) << "the program ends by itself";
     const double na_s = std::chrono::duration<double>(std::chrono::steady_clock::now() - gezien).count();
@@ -478,7 +494,6 @@ TEST(EchtScherm, EenHeleRunVanIntroTotBedankt) {
     EXPECT_EQ(rondes[0].score, 2 * goed);
     EXPECT_EQ(kruisen, gevallen - goed) << "a cross for each picture in a wrong bag";
     fs::remove_all(Gegevens());
-    if (!::testing::Test::HasFailure()) fs::remove(foto);
 }
 
 TEST(EchtScherm, EenVensterDatVanBuitenVerdwijntBeeindigtHetSpel) {

@@ -332,7 +332,8 @@ TEST(Links, OnlyAPlainMailboxAndHttpAddressesAreOpened) {
     for (const auto& g : {Geval{"https://www.quorix.example/", true}, Geval{"http://quorix.example/kd?x=1", true},
                           Geval{"file:///etc/passwd", false}, Geval{"javascript:alert(1)", false},
                           Geval{"ftp://quorix.example/", false}, Geval{"www.quorix.example", false},
-                          Geval{"https:///pad", false}, Geval{"", false}, Geval{"https://quorix.example/ x", false}})
+                          Geval{"https:///pad", false}, Geval{"", false}, Geval{"https://quorix.example/ x", false},
+                          Geval{"httpx://quorix.example/", false}, Geval{"httpsx://quorix.example/", false}})
         EXPECT_EQ(WebLink(QString::fromUtf8(g.adres)).has_value(), g.goed) << g.adres;
     const std::string fouten = testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::count(fouten.begin(), fouten.end(), '\n'), 15) << "one line for each refusal: " << fouten;
