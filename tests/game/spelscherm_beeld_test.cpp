@@ -6,12 +6,6 @@
 
 namespace {
 
-// A game screen with doubles for its services, not shown.
-struct Stil {
-    TestDiensten d{KD_PROGRAMMAMAP};
-    Achtergrondmuziek muziek{d.media, "/tmp/kd-huidig"};
-    Spelscherm scherm{d.diensten, muziek};
-};
 
 TEST(Spelschermtitel, TurnsWithTheTimerAndStartsAfreshAfterNogEens) {
     // Where the title stands after so many ticks is the title's own test; here, that the

@@ -130,4 +130,11 @@ protected:
     std::vector<std::pair<int, int>> gevallen;   // picture and bag of every drop told
 };
 
+// A game screen with doubles for its services, not shown.
+struct Stil {
+    TestDiensten d{KD_PROGRAMMAMAP};
+    Achtergrondmuziek muziek{d.media, "/tmp/kd-huidig"};
+    Spelscherm scherm{d.diensten, muziek};
+};
+
 }   // namespace
