@@ -1,7 +1,9 @@
 # The two set-up commands: `make run` and `make test`. Both install what is missing first.
 JOBS ?= 2
+KD_TESTOMGEVING = QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
+  ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp
 
-.PHONY: run test bench package deps
+.PHONY: run test snel bench package deps
 
 deps:
 	@scripts/install-deps
@@ -14,9 +16,13 @@ run: deps
 test: deps
 	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DKD_SANITIZE=ON >/dev/null
 	cmake --build build/test -j $(JOBS)
-	cd build/test && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
-	  ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
-	  ctest --output-on-failure -j $(JOBS)
+	cd build/test && $(KD_TESTOMGEVING) ctest --output-on-failure -j $(JOBS)
+
+# The quick tests only (label snel): between changes, in the same build as make test.
+snel: deps
+	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DKD_SANITIZE=ON >/dev/null
+	cmake --build build/test -j $(JOBS)
+	cd build/test && $(KD_TESTOMGEVING) ctest --output-on-failure -j $(JOBS) -L snel
 
 bench: deps
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DKD_TESTS=OFF -DKD_BENCH=ON >/dev/null

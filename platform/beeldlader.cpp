@@ -24,11 +24,7 @@ constexpr int MaxZijde = 8192;
 // Says once per run which picture cannot be shown: a parent must learn that the
 // installation is broken, but not from a flood of lines at every repaint.
 void Meld(const std::filesystem::path& pad, const char* wat, bool melden = true) {
-    if (!melden) return;
-    static std::mutex slot;
-    static std::set<std::string> gemeld;
-    const std::lock_guard vast(slot);
-    if (gemeld.insert(pad.native()).second)
+    if (melden && EersteKeer(MeldingBeeld(), pad.native()))
         qCWarning(MeldingBeeld).noquote().nospace() << "the picture " << QFile::decodeName(pad.c_str()) << ' ' << wat;
 }
 

@@ -27,7 +27,8 @@ public:
         if (fd_ < 0) return;
         struct stat status {};
         if (::fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > MaxInstellingen) {
-            qCWarning(MeldingLinks, "the settings %s are not a plain file of a sensible size; the built-in ones count",
+            qCWarning(MeldingInstellingen,
+                      "the settings %s are not a plain file of a sensible size; the built-in ones count",
                       qPrintable(QFile::decodeName(pad.c_str())));
             ::close(fd_);
             fd_ = -1;
@@ -62,7 +63,7 @@ bool JaNee(const IniWaarden& ini, const char* sleutel, bool standaard) {
         if (waarde == QLatin1String(ja)) return true;
     for (const char* nee : {"0", "nee", "uit", "false"})
         if (waarde == QLatin1String(nee)) return false;
-    qCWarning(MeldingLinks, "the %s in Data/Instellingen.ini is neither 1 nor 0; it stays %s", sleutel,
+    qCWarning(MeldingInstellingen, "the %s in Data/Instellingen.ini is neither 1 nor 0; it stays %s", sleutel,
               standaard ? "1" : "0");
     return standaard;
 }
@@ -88,7 +89,7 @@ Instellingen LeesInstellingen(const std::filesystem::path& programmaMap) {
         const QString naam = QLatin1String(sleutel);
         QString gevonden = bestand.Waarde(u"Contact", naam);
         if (gevonden.size() > MaxWaarde) {
-            qCWarning(MeldingLinks, "the %s in Data/Instellingen.ini is far too long and is cut", sleutel);
+            qCWarning(MeldingInstellingen, "the %s in Data/Instellingen.ini is far too long and is cut", sleutel);
             gevonden.truncate(MaxWaarde);
         }
         return gevonden.isEmpty() ? ingebouwd.Waarde(u"Contact", naam) : gevonden;

@@ -1,7 +1,6 @@
 #include "sound/geluid.h"
 
 #include <QFile>
-#include <set>
 
 #include "platform/leesbytes.h"
 #include "platform/meldingen.h"
@@ -10,8 +9,7 @@ namespace {
 
 // Says once per run what is wrong with a sound file; the game goes on without the sound.
 void Meld(const std::filesystem::path& pad, const std::string& wat) {
-    static std::set<std::filesystem::path> gemeld;
-    if (gemeld.insert(pad).second)
+    if (EersteKeer(MeldingGeluid(), pad.native()))
         qCWarning(MeldingGeluid).noquote().nospace()
             << "the sound " << QFile::decodeName(pad.c_str()) << ' ' << QString::fromStdString(wat);
 }

@@ -99,7 +99,8 @@ TEST_F(InstellingenTest, AParentsChoicesForTheGame) {
              Geval{"FoutenTonen=0\r\nSpraak=nee\r\n", false, false, ""},
              Geval{"foutentonen = UIT\r\nSpraak=Ja\r\n", false, true, ""},
              Geval{"FoutenTonen=misschien\r\n", true, true,
-                   "krimbodravel.links: the FoutenTonen in Data/Instellingen.ini is neither 1 nor 0; it stays 1\n"},
+                   "krimbodravel.instellingen: the FoutenTonen in Data/Instellingen.ini is neither 1 nor 0; "
+                   "it stays 1\n"},
          }) {
         SchrijfData("Instellingen.ini", std::string("[Contact]\r\nMail=a@b.example\r\n[Spel]\r\n") + g.regels);
         testing::internal::CaptureStderr();
@@ -152,7 +153,7 @@ TEST_F(InstellingenTest, APipeInPlaceOfTheSettingsNeverHoldsTheGame) {
     const Instellingen i = lezen.get();
     const std::string fouten = testing::internal::GetCapturedStderr();
     EXPECT_EQ(i.Mail, QStringLiteral("info@quorix.example")) << "the built-in value counts";
-    EXPECT_NE(fouten.find("krimbodravel.links: the settings"), std::string::npos) << fouten;
+    EXPECT_NE(fouten.find("krimbodravel.instellingen: the settings"), std::string::npos) << fouten;
     EXPECT_NE(fouten.find("not a plain file"), std::string::npos) << fouten;
 }
 
@@ -162,7 +163,7 @@ TEST_F(InstellingenTest, AFarTooLongValueIsCutWithOneLine) {
     const Instellingen i = LeesInstellingen(map);
     const std::string fouten = testing::internal::GetCapturedStderr();
     EXPECT_EQ(i.Mail.size(), 2048);
-    EXPECT_EQ(fouten, "krimbodravel.links: the Mail in Data/Instellingen.ini is far too long and is cut\n");
+    EXPECT_EQ(fouten, "krimbodravel.instellingen: the Mail in Data/Instellingen.ini is far too long and is cut\n");
 }
 
 TEST(Instellingen, AFolderNameThatIsNotUtf8StillGivesItsSettings) {

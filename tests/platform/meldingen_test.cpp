@@ -1,11 +1,16 @@
 // Guards the one-line messages for a parent: each kind of trouble speaks under its own name
-// (krimbodravel.beeld, .geluid, .muziek, .links, .tekst) with warnings only, a refused address
-// is named in one plain line with its control characters shown rather than obeyed, and a
-// developer's rule silences one kind while the others still speak.
+// (krimbodravel.beeld, .geluid, .muziek, .links, .instellingen, .tekst, .uitslagen) with
+// warnings only, the developer's kinds (.invoer, .ronde) are silent until a rule turns them on,
+// a refused address is named in one plain line with its control characters shown rather than
+// obeyed, a developer's rule silences one kind while the others still speak, and what is said
+// once per run is said once, whichever thread comes first.
 #include <gtest/gtest.h>
 
 #include <QLoggingCategory>
+#include <atomic>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/beeldcache.h"
 #include "platform/linkopener.h"
@@ -19,9 +24,11 @@ TEST(Meldingen, EachKindSpeaksUnderItsOwnNameWithWarningsOnly) {
         const QLoggingCategory& soort;
         const char* naam;
     };
-    for (const auto& g : {Geval{MeldingBeeld(), "krimbodravel.beeld"}, Geval{MeldingGeluid(), "krimbodravel.geluid"},
-                          Geval{MeldingMuziek(), "krimbodravel.muziek"}, Geval{MeldingLinks(), "krimbodravel.links"},
-                          Geval{MeldingTekst(), "krimbodravel.tekst"}}) {
+    for (const auto& g :
+         {Geval{MeldingBeeld(), "krimbodravel.beeld"}, Geval{MeldingGeluid(), "krimbodravel.geluid"},
+          Geval{MeldingMuziek(), "krimbodravel.muziek"}, Geval{MeldingLinks(), "krimbodravel.links"},
+          Geval{MeldingInstellingen(), "krimbodravel.instellingen"}, Geval{MeldingTekst(), "krimbodravel.tekst"},
+          Geval{MeldingUitslagen(), "krimbodravel.uitslagen"}}) {
         EXPECT_STREQ(g.soort.categoryName(), g.naam);
         EXPECT_TRUE(g.soort.isWarningEnabled()) << g.naam;
         EXPECT_TRUE(g.soort.isCriticalEnabled()) << g.naam;
@@ -85,6 +92,83 @@ TEST_F(MeldingenUit, ARuleSilencesOneKindWhileAnotherStillSpeaks) {
                                                                                                      << fouten;
     }
     QLoggingCategory::setFilterRules(QString());
+}
+
+TEST(Meldingen, TheDevelopersKindsAreSilentUntilARuleTurnsThemOn) {
+    struct Geval {
+        const char* regels;
+        bool invoer, ronde;
+    };
+    for (const auto& g : {Geval{"", false, false}, Geval{"krimbodravel.invoer.debug=true", true, false},
+                          Geval{"krimbodravel.ronde.debug=true", false, true},
+                          Geval{"krimbodravel.*.debug=true\nkrimbodravel.invoer.debug=false", false, true}}) {
+        QLoggingCategory::setFilterRules(QString::fromUtf8(g.regels));
+        testing::internal::CaptureStderr();
+        qCDebug(MeldingInvoer) << "Enter lifts picture 3";
+        qCDebug(MeldingRonde) << "picture 3 dropped in bag 2";
+        const std::string regels = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(regels.find("krimbodravel.invoer: Enter lifts picture 3\n") != std::string::npos, g.invoer)
+            << g.regels << "\n"
+            << regels;
+        EXPECT_EQ(regels.find("krimbodravel.ronde: picture 3 dropped in bag 2\n") != std::string::npos, g.ronde)
+            << g.regels << "\n"
+            << regels;
+        // Whatever the developer turns on, a parent's warnings still speak.
+        EXPECT_TRUE(MeldingInvoer().isWarningEnabled() && MeldingRonde().isWarningEnabled()) << g.regels;
+    }
+    QLoggingCategory::setFilterRules(QString());
+}
+
+// A key of its own for each use: what was said once stays said for the rest of the run.
+std::string NieuweSleutel(const char* naam) {
+    static int nummer = 0;
+    return std::string(naam) + "-" + std::to_string(++nummer);
+}
+
+TEST(EersteKeer, EachKeyOncePerKind) {
+    const std::string weg = NieuweSleutel("Beeld/weg.gif");
+    const std::string kapot = NieuweSleutel("Beeld/kapot.gif");
+    struct Geval {
+        const QLoggingCategory& soort;
+        const std::string& sleutel;
+        bool eerste;
+    };
+    int stap = 0;
+    for (const auto& g :
+         {Geval{MeldingBeeld(), weg, true}, Geval{MeldingBeeld(), weg, false}, Geval{MeldingBeeld(), kapot, true},
+          Geval{MeldingGeluid(), weg, true}, Geval{MeldingGeluid(), weg, false}, Geval{MeldingBeeld(), weg, false},
+          Geval{MeldingBeeld(), kapot, false}})
+        EXPECT_EQ(EersteKeer(g.soort, g.sleutel), g.eerste)
+            << "step " << ++stap << ": " << g.soort.categoryName() << " " << g.sleutel;
+}
+
+TEST(EersteKeer, AKeyLikeAnotherWithMoreAfterItIsItsOwn) {
+    const std::string sleutel = NieuweSleutel("Geluid/blip.wav");
+    EXPECT_TRUE(EersteKeer(MeldingGeluid(), sleutel));
+    EXPECT_TRUE(EersteKeer(MeldingGeluid(), sleutel + "x"));
+    EXPECT_TRUE(EersteKeer(MeldingGeluid(), sleutel.substr(0, sleutel.size() - 1)));
+    EXPECT_FALSE(EersteKeer(MeldingGeluid(), std::string_view(sleutel + "x").substr(0, sleutel.size())));
+}
+
+TEST(EersteKeer, OfManyThreadsAtOnceOneSaysIt) {
+    constexpr int Draden = 8, Sleutels = 5000;
+    std::vector<std::string> sleutels;
+    for (int i = 0; i < Sleutels; ++i) sleutels.push_back(NieuweSleutel("Stem/goed.ogg"));
+    std::vector<std::atomic<int>> eerste(Sleutels);
+    std::atomic<int> klaar{0};
+    std::vector<std::thread> draden;
+    for (int d = 0; d < Draden; ++d)
+        draden.emplace_back([&] {
+            // All begin together, so that they meet on the same keys.
+            ++klaar;
+            while (klaar < Draden) std::this_thread::yield();
+            for (int i = 0; i < Sleutels; ++i)
+                if (EersteKeer(MeldingBeeld(), sleutels[i])) ++eerste[i];
+        });
+    for (auto& draad : draden) draad.join();
+    int anders = 0;
+    for (int i = 0; i < Sleutels; ++i) anders += eerste[i] != 1;
+    EXPECT_EQ(anders, 0) << "of " << Sleutels << " keys said other than once";
 }
 
 }   // namespace
