@@ -3,8 +3,8 @@
 // program is back in its event loop with everything that key set going (the intro closed, the
 // first round's words, the screen behind repainted). In both, the prompt has stood open for half
 // a second first, as it does while a child types. Also from the intro's tick until the prompt has
-// painted itself, beside a bare window shown with the same prompt over it. At 1920 x 1080 and 3840 x 2160, offscreen, or
-// on a real X screen with QT_QPA_PLATFORM=xcb (bench/op_x).
+// painted itself, beside a bare window shown with the same prompt over it. At 1920 x 1080 and 3840 x 2160, offscreen,
+// or on a real X screen with QT_QPA_PLATFORM=xcb (bench/op_x).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>

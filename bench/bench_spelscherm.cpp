@@ -28,9 +28,9 @@
 #include <vector>
 
 #include "bench/stille_diensten.h"
-#include "game/spelscherm.h"
 #include "game/indeling.h"
 #include "game/juichen.h"
+#include "game/spelscherm.h"
 #include "sound/geluidsapparaat.h"
 #include "sound/muziek.h"
 #include "sound/valgeluid.h"

@@ -19,8 +19,8 @@
 
 #include "bench/stille_diensten.h"
 #include "game/spelscherm.h"
-#include "screens/resultatenscherm.h"
 #include "screens/programma.h"
+#include "screens/resultatenscherm.h"
 #include "uitslagen/schrijver.h"
 #include "uitslagen/uitslagenboek.h"
 
@@ -96,8 +96,7 @@ void JuistMetEnZonderBoek(benchmark::State& state) {
     for (auto _ : state) {
         metEerst = !metEerst;
         for (const int i : {metEerst ? 1 : 0, metEerst ? 0 : 1}) {
-            Spelscherm* spel =
-                (i ? met : zonder).spel() ? (i ? met : zonder).spel() : (i ? met : zonder).ToonSpel();
+            Spelscherm* spel = (i ? met : zonder).spel() ? (i ? met : zonder).spel() : (i ? met : zonder).ToonSpel();
             spel->resize(1920, 1080);
             spel->knopNogEens->click();
             QApplication::processEvents();

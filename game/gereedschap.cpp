@@ -12,7 +12,8 @@ constexpr const char* MuziekTip = "MUZIEK : aan / uit";
 constexpr const char* GeenGeluidTip = "geen geluid op deze computer";
 }   // namespace
 
-Gereedschap::Gereedschap(Achtergrondmuziek& muziek, QWidget* scherm) : QObject(scherm), muziek_(muziek), scherm_(scherm) {
+Gereedschap::Gereedschap(Achtergrondmuziek& muziek, QWidget* scherm)
+    : QObject(scherm), muziek_(muziek), scherm_(scherm) {
     const std::array<std::pair<const char*, const char*>, 5> tips{{
         {"info", "Over QUORIX"},
         {"muziek", MuziekTip},

@@ -2,9 +2,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(MeldingInvoer, "krimbodravel.invoer", QtInfoMsg)
+#include "platform/meldingen.h"
 
 Spelinvoer::Spelinvoer() : haast_(QApplication::doubleClickInterval()) { aankomst_.start(); }
 

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,11 +15,10 @@
 #include "game/pictogram.h"
 #include "game/spelweergave.h"
 #include "platform/focusring.h"
+#include "platform/meldingen.h"
 #include "platform/plek.h"
 #include "platform/toetsenwacht.h"
 #include "sound/zinnen.h"
-
-Q_LOGGING_CATEGORY(MeldingRonde, "krimbodravel.ronde", QtInfoMsg)
 
 using namespace indeling;
 

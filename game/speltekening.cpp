@@ -93,23 +93,36 @@ QRectF Stapvlak(const Stap& stap, const Viewport& vp) {
     const auto z = static_cast<std::size_t>(stap.zak);
     const TwipRect plaats = [&]() -> TwipRect {
         switch (stap.deel) {
-            case Deel::IcoonPaneel: return IcoonPaneel;
-            case Deel::Opdracht: return LabelRuimte(Opdracht);
-            case Deel::ScoreKop: return LabelRuimte(ScoreKop);
-            case Deel::MaxScore: return LabelRuimte(MaxScore);
-            case Deel::Score: return LabelRuimte(Score);
-            case Deel::ScoreOp: return LabelRuimte(ScoreOp);
-            case Deel::ZakBeeld: return ZakBeelden[z];
-            case Deel::LijnOnder: return Lijnvlak(LijnOnder);
-            case Deel::LijnRechts: return Lijnvlak(LijnRechts);
-            case Deel::ZakLabel: return LabelRuimte(ZakLabels[z]);
-            case Deel::Voorwerp: return Voorwerpen[static_cast<std::size_t>(stap.nummer)];
+            case Deel::IcoonPaneel:
+                return IcoonPaneel;
+            case Deel::Opdracht:
+                return LabelRuimte(Opdracht);
+            case Deel::ScoreKop:
+                return LabelRuimte(ScoreKop);
+            case Deel::MaxScore:
+                return LabelRuimte(MaxScore);
+            case Deel::Score:
+                return LabelRuimte(Score);
+            case Deel::ScoreOp:
+                return LabelRuimte(ScoreOp);
+            case Deel::ZakBeeld:
+                return ZakBeelden[z];
+            case Deel::LijnOnder:
+                return Lijnvlak(LijnOnder);
+            case Deel::LijnRechts:
+                return Lijnvlak(LijnRechts);
+            case Deel::ZakLabel:
+                return LabelRuimte(ZakLabels[z]);
+            case Deel::Voorwerp:
+                return Voorwerpen[static_cast<std::size_t>(stap.nummer)];
             case Deel::Vakje: {
                 const TwipRect vakje = VakjeVlak(stap.zak, stap.nummer);
                 return Samen(vakje, Merkvlak(vakje));
             }
-            case Deel::Licht: return Valvlakken[z];
-            case Deel::Turf: return LabelRuimte(Turven[z]);
+            case Deel::Licht:
+                return Valvlakken[z];
+            case Deel::Turf:
+                return LabelRuimte(Turven[z]);
         }
         return Ontwerp;
     }();

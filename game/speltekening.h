@@ -23,7 +23,7 @@ inline constexpr unsigned VinkjeGroen = 0x007A1F, KruisRood = 0xC80000;
 // where they stand, on the grey (made again when the window changes size or a bag's file
 // changes), and the light of the bag a picture hangs over (made when a bag lights up).
 struct Voorbereid {
-    QImage zakken;   // the bags' area, at device pixels
+    QImage zakken;      // the bags' area, at device pixels
     QRect zakkenVlak;   // where it lies on the screen, in pixels
     QImage licht;
     int lichtZak = -1;

@@ -12,8 +12,8 @@
 
 using namespace indeling;
 
-Spelweergave::Spelweergave(MaximaalScherm& scherm, std::filesystem::path beeldMap, const Ronde& ronde,
-                           const Hand& hand, bool foutenTonen)
+Spelweergave::Spelweergave(MaximaalScherm& scherm, std::filesystem::path beeldMap, const Ronde& ronde, const Hand& hand,
+                           bool foutenTonen)
     : QObject(&scherm),
       scherm_(scherm),
       beeldMap_(std::move(beeldMap)),

@@ -11,6 +11,7 @@ Uitslag MaakUitslag(const Ronde& ronde, const QString& naam, const QDateTime& ti
             if (vakje.voorwerp)
                 uitslag.plaatjes[static_cast<std::size_t>(*vakje.voorwerp)] = {0, z + 1,
                                                                                vakje.oordeel == Oordeel::Goed};
-    for (int i = 0; i < PlaatjesPerRonde; ++i) uitslag.plaatjes[static_cast<std::size_t>(i)].aantal = ronde.voorwerp(i).aantal;
+    for (int i = 0; i < PlaatjesPerRonde; ++i)
+        uitslag.plaatjes[static_cast<std::size_t>(i)].aantal = ronde.voorwerp(i).aantal;
     return uitslag;
 }

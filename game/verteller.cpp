@@ -37,4 +37,3 @@ void Verteller::Nagekeken(int score) {
     hangen_.reset();
     spreker_.Zeg(ZegScore(score));
 }
-

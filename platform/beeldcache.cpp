@@ -53,8 +53,8 @@ const QPixmap& Beeldcache::Geschaald(const std::filesystem::path& pad, QSize ple
         // rather than read from its file again.
         const Kopie* groter = vooraf ? nullptr : Groter(pad, pixels);
         if (groter) {
-            kopie.beeld = Klaar(
-                groter->beeld.toImage().scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), pixels, dpr);
+            kopie.beeld = Klaar(groter->beeld.toImage().scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+                                pixels, dpr);
             kopie.stempel = groter->stempel;
         } else if (vooraf) {
             kopie.beeld = Klaar(std::move(vooraf->first), pixels, dpr);
@@ -69,8 +69,8 @@ const QPixmap& Beeldcache::Geschaald(const std::filesystem::path& pad, QSize ple
 }
 
 const Beeldcache::Kopie* Beeldcache::Groter(const std::filesystem::path& pad, QSize pixels) {
-    for (auto k = geschaald_.lower_bound({pad.native(), {0, 0}}); k != geschaald_.end() && k->first.first == pad.native();
-         ++k) {
+    for (auto k = geschaald_.lower_bound({pad.native(), {0, 0}});
+         k != geschaald_.end() && k->first.first == pad.native(); ++k) {
         const Kopie& kopie = k->second;
         // Only a copy of a file that could be shown, checked against its file in this round.
         if (kopie.ronde != ronde_ || !kopie.stempel || kopie.beeld.isNull()) continue;

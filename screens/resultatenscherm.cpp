@@ -56,7 +56,7 @@ QString ToestandTekst(const Toestand& toestand, const std::filesystem::path& bes
 }
 
 Resultatenscherm::Resultatenscherm(const std::filesystem::path& bestand, std::optional<Toestand> schrijver,
-                             const QDateTime& nu)
+                                   const QDateTime& nu)
     : MaximaalScherm(QStringLiteral("Resultatenscherm"), resultaten::Ontwerp),
       boek_(std::make_unique<Uitslagenboek>(bestand, nu, !schrijver)) {
     setWindowTitle(QString::fromUtf8(resultaten::Titel));
@@ -101,7 +101,8 @@ Resultatenscherm::Resultatenscherm(const std::filesystem::path& bestand, std::op
     setTabOrder(knopBewaarCsv, knopVerwijder);
     setTabOrder(knopVerwijder, knopTerug);
     ring_ = new FocusRing(this);
-    for (QWidget* w : std::initializer_list<QWidget*>{lijstKinderen, tabelAantallen, knopBewaarCsv, knopVerwijder, knopTerug})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{lijstKinderen, tabelAantallen, knopBewaarCsv, knopVerwijder, knopTerug})
         ring_->Volg(w);
 
     bevestigVerwijderen = [this](const QString& naam) { return VraagVerwijderen(this, naam); };
@@ -145,9 +146,9 @@ void Resultatenscherm::ToonKind(int rij) {
     const QLocale nl(QLocale::Dutch, QLocale::Netherlands);
     naamKind->setText(kind.naam);
     cijferRegel->setText(QStringLiteral("Rondes: %1      Laatste ronde: %2      Gemiddelde score: %3 van 10")
-                            .arg(kind.rondes)
-                            .arg(nl.toString(kind.laatste.toLocalTime(), QStringLiteral("d MMMM yyyy, HH:mm")))
-                            .arg(nl.toString(kind.gemiddelde, 'f', 1)));
+                             .arg(kind.rondes)
+                             .arg(nl.toString(kind.laatste.toLocalTime(), QStringLiteral("d MMMM yyyy, HH:mm")))
+                             .arg(nl.toString(kind.gemiddelde, 'f', 1)));
     kaart->ZetScores(kind.laatsteScores);
     for (int k = 0; k < HoogsteAantal; ++k) {
         const auto n = static_cast<std::size_t>(k);

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <mutex>
 #include <optional>
-#include <set>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -35,7 +34,7 @@ public:
         huidig_ = bestand;
     }
     void Meld(const std::string& bestand, const QString& wat) {
-        if (Nieuw(bestand))
+        if (EersteKeer(MeldingMuziek(), bestand))
             qCWarning(MeldingMuziek).noquote().nospace()
                 << "cannot play the tune \"" << QFile::decodeName(bestand.c_str()) << "\": " << wat;
     }
@@ -50,7 +49,7 @@ public:
         const QString wat = QString::fromUtf8(bericht).trimmed();
         if (fout)
             Meld(bestand, QStringLiteral("the synthesizer says: ") + wat);
-        else if (Nieuw(bestand))
+        else if (EersteKeer(MeldingMuziek(), bestand))
             qCWarning(MeldingMuziek).noquote().nospace()
                 << "the synthesizer says of the tune \"" << QFile::decodeName(bestand.c_str()) << "\": " << wat;
     }
@@ -58,12 +57,6 @@ public:
 private:
     std::mutex slot_;
     std::string huidig_;
-    std::set<std::string> gemeld_;
-
-    bool Nieuw(const std::string& bestand) {
-        const std::scoped_lock slot(slot_);
-        return gemeld_.insert(bestand).second;
-    }
 };
 
 MuziekMeldingen& Meldingen() {
@@ -115,7 +108,9 @@ public:
     ~SdlMediaSpeler() override { Vergeet(); }
     void ZetBestandsnaam(const std::string& pad) override { bestand_ = pad; }
     void ZetAantalKeer(std::int32_t keer) override { keer_ = keer; }
-    Speeltoestand toestand() const override { return Mix_PlayingMusic() ? Speeltoestand::Speelt : Speeltoestand::Gestopt; }
+    Speeltoestand toestand() const override {
+        return Mix_PlayingMusic() ? Speeltoestand::Speelt : Speeltoestand::Gestopt;
+    }
     void Start() override {
         if (!muziek_ || geladen_ != bestand_) {
             Vergeet();

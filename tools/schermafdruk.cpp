@@ -18,12 +18,12 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "game/spelscherm.h"
 #include "game/gereedschap.h"
 #include "game/indeling.h"
 #include "game/juichen.h"
 #include "game/muziekpaneel.h"
 #include "game/pictogram.h"
+#include "game/spelscherm.h"
 #include "platform/linkopener.h"
 #include "platform/naamvraag.h"
 #include "platform/programmamap.h"
@@ -32,8 +32,8 @@
 #include "screens/gebruiksscherm.h"
 #include "screens/helpvenster.h"
 #include "screens/introscherm.h"
-#include "screens/resultatenscherm.h"
 #include "screens/programma.h"
+#include "screens/resultatenscherm.h"
 #include "sound/spreker.h"
 #include "uitslagen/uitslagenboek.h"
 

@@ -376,7 +376,8 @@ TEST(EchtScherm, EenHeleRunVanIntroTotBedankt) {
     const auto geopend = std::chrono::steady_clock::now();
     const QRect sluiten = Viewport().NaarPixels(helpscherm::KnopSluiten).toRect();
     const QColor cyaan(0, 255, 255);
-    EXPECT_EQ(Telling(Foto(fotos, *helpVenster, "help-eerste-ronde"), sluiten, cyaan), 0) << "no Sluiten in the first pass";
+    EXPECT_EQ(Telling(Foto(fotos, *helpVenster, "help-eerste-ronde"), sluiten, cyaan), 0)
+        << "no Sluiten in the first pass";
 
     // The agreement: the game screen hides, the button brings it back.
     ASSERT_TRUE(Voer(Klik(id, vp.NaarPixels(indeling::Iconen[0]).center().toPoint())));
@@ -441,11 +442,13 @@ TEST(EchtScherm, EenHeleRunVanIntroTotBedankt) {
     // is checked and kept, and each dropped picture shows its mark: a tick, or a cross for one in
     // a wrong bag.
     // (The chosen tune plays a set number of times and may have ended during the help's pass.)
-    for (int poging = 0; poging < 2 && Telling(Foto(fotos, id, "muziek-nog-uit"), luidspreker, streep) <= 10; ++poging) {
+    for (int poging = 0; poging < 2 && Telling(Foto(fotos, id, "muziek-nog-uit"), luidspreker, streep) <= 10;
+         ++poging) {
         ASSERT_TRUE(Voer(Klik(id, luidspreker.center())));
         std::this_thread::sleep_for(1s);
     }
-    ASSERT_GT(Telling(Foto(fotos, id, "muziek-uit-na-help"), luidspreker, streep), 10) << "the music is off; screen: " << fotos.laatste;
+    ASSERT_GT(Telling(Foto(fotos, id, "muziek-uit-na-help"), luidspreker, streep), 10)
+        << "the music is off; screen: " << fotos.laatste;
     const QPoint juist = vp.NaarPixels(indeling::KnopJuist).center().toPoint();
     ASSERT_TRUE(
         Voer("xdotool mousemove --window " + id + " " + std::to_string(juist.x()) + " " + std::to_string(juist.y())));

@@ -6,7 +6,6 @@
 
 namespace {
 
-
 TEST(Spelschermtitel, TurnsWithTheTimerAndStartsAfreshAfterNogEens) {
     // Where the title stands after so many ticks is the title's own test; here, that the
     // screen's clock turns it and shows it, and that "Nog eens" starts it afresh.

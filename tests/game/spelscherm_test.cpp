@@ -285,7 +285,6 @@ TEST_P(SpelschermTest, TheTunePanelFitsItsCaptionsAtEverySize) {
     EXPECT_LE(ok->fontMetrics().horizontalAdvance(ok->text()), ok->width());
 }
 
-
 INSTANTIATE_TEST_SUITE_P(Groottes, SpelschermTest,
                          ::testing::Values(Schermgrootte{808, 584}, Schermgrootte{1920, 1080}), [](const auto& info) {
                              return std::to_string(info.param.b) + "x" + std::to_string(info.param.h);

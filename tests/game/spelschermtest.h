@@ -17,11 +17,11 @@
 #include <QTimer>
 #include <fstream>
 
-#include "game/spelscherm.h"
 #include "game/gereedschap.h"
 #include "game/indeling.h"
 #include "game/muziekpaneel.h"
 #include "game/pictogram.h"
+#include "game/spelscherm.h"
 #include "game/speltekening.h"
 #include "platform/focusring.h"
 #include "platform/plek.h"
@@ -37,7 +37,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-
 inline QPoint Midden(const Spelscherm& scherm, const TwipRect& r) {
     return scherm.viewport().NaarPixels(r).center().toPoint();
 }
@@ -52,9 +51,8 @@ class SpelschermTest : public ::testing::TestWithParam<Schermgrootte> {
 protected:
     void SetUp() override {
         // What the drop sound hears: every drop, by mouse, finger or keyboard.
-        QObject::connect(&scherm, &Spelscherm::Gevallen, [this](int voorwerp, int zak) {
-            gevallen.emplace_back(voorwerp, zak);
-        });
+        QObject::connect(&scherm, &Spelscherm::Gevallen,
+                         [this](int voorwerp, int zak) { gevallen.emplace_back(voorwerp, zak); });
         scherm.resize(GetParam().b, GetParam().h);
         scherm.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&scherm));

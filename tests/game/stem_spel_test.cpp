@@ -10,9 +10,9 @@
 #include <QTest>
 #include <optional>
 
+#include "game/indeling.h"
 #include "game/juichen.h"
 #include "game/spelscherm.h"
-#include "game/indeling.h"
 #include "sound/muziek.h"
 #include "sound/zinnen.h"
 #include "tests/gedeeld/pixels.h"

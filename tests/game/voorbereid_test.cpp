@@ -24,8 +24,8 @@ std::pair<int, int> Verschil(const QImage& a, const QImage& b) {
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) {
             const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
-            const int d = std::max({std::abs(p.red() - q.red()), std::abs(p.green() - q.green()),
-                                    std::abs(p.blue() - q.blue())});
+            const int d =
+                std::max({std::abs(p.red() - q.red()), std::abs(p.green() - q.green()), std::abs(p.blue() - q.blue())});
             grootste = std::max(grootste, d);
             pixels += d > 0;
         }
@@ -81,8 +81,8 @@ TEST(Voorbereid, PreparedAndInStripsTheRoundShowsThePixelsOfTheRoundDrawnAnew) {
 
 TEST(Voorbereid, TheRoundDrawnAheadIsTheOneTheNextDealShows) {
     const auto deel = [](bool vooruit) {
-        VasteToeval toeval{0.5, 0.65, 0.0, 0.25, 0.1, 0.1, 0.5, 0.1, 0.5,
-                           0.9, 0.3, 0.05, 0.75, 0.6, 0.2, 0.95, 0.4, 0.8};
+        VasteToeval toeval{0.5, 0.65, 0.0,  0.25, 0.1, 0.1, 0.5,  0.1, 0.5,
+                           0.9, 0.3,  0.05, 0.75, 0.6, 0.2, 0.95, 0.4, 0.8};
         Ronde ronde(toeval);
         ronde.Deel();
         const Voorwerp eerste = ronde.voorwerp(0);

@@ -32,5 +32,5 @@ public:
     std::string gestart;   // the file name at the last start: what is heard
     Speeltoestand stand = Speeltoestand::Gestopt;
     std::optional<Speeltoestand> vast;   // a play state that start and stop do not change
-    bool hoorbaar = true;      // false: a computer without sound
+    bool hoorbaar = true;                // false: a computer without sound
 };

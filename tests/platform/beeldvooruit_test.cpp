@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
-#include <fstream>
-#include <iterator>
 #include <QImage>
 #include <QPixmap>
 #include <QThread>
+#include <fstream>
+#include <iterator>
 
 #include "platform/beeldcache.h"
 #include "tests/gedeeld/tijdelijke_map.h"

@@ -91,9 +91,9 @@ TEST(Einde, SaysItIsDoneWhenItsWaitIsOverOrItIsClosed) {
     };
     for (const Geval& g :
          {Geval{"wait over", [](Eindscherm& e) { e.WachttijdTik(); }}, Geval{"closed from outside", [](Eindscherm& e) {
-                                                                               WachtDubbelklik();
-                                                                               e.close();
-                                                                           }}}) {
+                                                                                 WachtDubbelklik();
+                                                                                 e.close();
+                                                                             }}}) {
         Eindscherm einde(QStringLiteral("Tijl"), KD_PROGRAMMAMAP);
         einde.show();
         QSignalSpy afgelopen(&einde, &Eindscherm::Afgelopen);

@@ -16,8 +16,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "screens/helpvenster.h"
 #include "screens/helprol.h"
+#include "screens/helpvenster.h"
 #include "tests/gedeeld/pixels.h"
 #include "tests/gedeeld/tijdelijke_map.h"
 

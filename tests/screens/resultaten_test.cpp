@@ -15,8 +15,8 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "screens/resultatenscherm.h"
 #include "screens/programma.h"
+#include "screens/resultatenscherm.h"
 #include "screens/scorekaart.h"
 #include "tests/gedeeld/testdiensten.h"
 #include "tests/gedeeld/tijdelijke_map.h"
@@ -190,8 +190,8 @@ TEST_F(ResultatenTest, TheKeyboardReachesEverythingAndEscapeLeadsBack) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         bereikt.push_back(QApplication::focusWidget());
     }
-    EXPECT_EQ(bereikt,
-              (std::vector<QWidget*>{scherm.tabelAantallen, scherm.knopBewaarCsv, scherm.knopVerwijder, scherm.knopTerug}));
+    EXPECT_EQ(bereikt, (std::vector<QWidget*>{scherm.tabelAantallen, scherm.knopBewaarCsv, scherm.knopVerwijder,
+                                              scherm.knopTerug}));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(scherm.isVisible());
 }
@@ -203,8 +203,9 @@ TEST_F(ResultatenTest, EverythingStaysOnTheScreenAndGrowsWithIt) {
         scherm.resize(grootte);
         scherm.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&scherm));
-        const QList<QWidget*> delen{scherm.lijstKinderen,  scherm.naamKind,      scherm.cijferRegel,   scherm.kaart,
-                                    scherm.tabelAantallen, scherm.knopBewaarCsv, scherm.knopVerwijder, scherm.knopTerug};
+        const QList<QWidget*> delen{scherm.lijstKinderen, scherm.naamKind,       scherm.cijferRegel,
+                                    scherm.kaart,         scherm.tabelAantallen, scherm.knopBewaarCsv,
+                                    scherm.knopVerwijder, scherm.knopTerug};
         for (QWidget* deel : delen) {
             EXPECT_TRUE(scherm.rect().contains(deel->geometry())) << deel->objectName().toStdString();
             for (QWidget* ander : delen) {

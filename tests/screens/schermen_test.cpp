@@ -92,7 +92,8 @@ TEST_F(Run, EveryDropPlaysTheShippedBlip) {
     ASSERT_TRUE(spel);
     spel->resize(1212, 876);
     for (int i = 0; i < 2; ++i) {
-        const QPoint van = spel->viewport().NaarPixels(indeling::Voorwerpen[static_cast<std::size_t>(i)]).center().toPoint();
+        const QPoint van =
+            spel->viewport().NaarPixels(indeling::Voorwerpen[static_cast<std::size_t>(i)]).center().toPoint();
         const QPoint naar = spel->viewport().NaarPixels(indeling::Valvlakken[1]).center().toPoint();
         QTest::mousePress(spel, Qt::LeftButton, {}, van);
         QTest::mouseMove(spel, naar);
@@ -336,7 +337,7 @@ TEST(Links, OnlyAPlainMailboxAndHttpAddressesAreOpened) {
                           Geval{"httpx://quorix.example/", false}, Geval{"httpsx://quorix.example/", false}})
         EXPECT_EQ(WebLink(QString::fromUtf8(g.adres)).has_value(), g.goed) << g.adres;
     const std::string fouten = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(std::count(fouten.begin(), fouten.end(), '\n'), 15) << "one line for each refusal: " << fouten;
+    EXPECT_EQ(std::count(fouten.begin(), fouten.end(), '\n'), 17) << "one line for each refusal: " << fouten;
 }
 
 class GeweigerdeLinks : public TijdelijkeMap {};

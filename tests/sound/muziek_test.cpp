@@ -67,7 +67,7 @@ TEST_F(MuziekTest, ChoosingChangesNothingHeardUntilOK) {
 
 TEST_F(MuziekTest, EveryOptionCarriesItsTuneAndNoneTheStartUpTune) {
     // Option by option, top to bottom, the tune each one plays.
-    const std::array<const char*, 7> tunes{"/duits.mid",   "/wilucome.mid",   "/ballet.mid",    "/pipeswed.mid",
+    const std::array<const char*, 7> tunes{"/duits.mid",     "/wilucome.mid", "/ballet.mid",     "/pipeswed.mid",
                                            "/furelise2.mid", "/highreel.mid", "/singingrain.mid"};
     for (int optie = 0; optie < 7; ++optie) {
         host.keuze = DeuntjeVanOptie(optie);
