@@ -1,6 +1,6 @@
 #pragma once
-// The drop sound as the round holds and plays it: the bytes of a whole WAV file, kept in
-// memory from one round to the next, so a drop touches no file.
+// The drop sound as the game keeps and plays it: the bytes of a whole WAV file, kept in memory
+// from one deal to the next, so a drop touches no file.
 #include <cstdint>
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
-// The background music: the music host Achtergrondmuziek with its media player and the number of the
-// chosen tune, and what the game does with it: start the start-up tune, switch the music on and
-// off, play the tune the child chose. The host is never shown, so it needs no window.
+// The background music: its media player and the tune the child chose, and what the game does
+// with them: start the start-up tune, switch the music on and off, play the chosen tune. It is
+// never shown, so it needs no window.
 #include <array>
 #include <cstdint>
 #include <filesystem>
