@@ -55,7 +55,7 @@ Spelscherm::Spelscherm(const Diensten& diensten, Achtergrondmuziek& muziek, QWid
     knopJuist = MaakKnop(QStringLiteral("Juist ?"), "#ffff00", "#e6e600", this);
     knopNogEens = MaakKnop(QStringLiteral("Nog eens"), "#00ff00", "#00d800", this);
     connect(knopJuist, &QPushButton::clicked, this, &Spelscherm::Juist);
-    connect(knopNogEens, &QPushButton::clicked, this, [this] { NieuweRonde(); });
+    connect(knopNogEens, &QPushButton::clicked, this, &Spelscherm::NieuweRonde);
     for (QPushButton* knop : {knopJuist, knopNogEens}) knop->installEventFilter(this);
 
     gereedschap = new Gereedschap(muziek, this);
@@ -118,15 +118,10 @@ void Spelscherm::ZetTabVolgorde() {
     for (Pictogram* icoon : gereedschap->iconen) ring_->Volg(icoon);
 }
 
-void Spelscherm::Deel(const Deling& deling) { NieuweRonde(deling); }
-
-void Spelscherm::NieuweRonde(const std::optional<Deling>& deling) {
+void Spelscherm::NieuweRonde() {
     MetHand([this] { hand_.Leeg(); });
     setCursor(Qt::ArrowCursor);
-    if (deling)
-        ronde_.Deel(*deling);
-    else
-        ronde_.Deel();
+    ronde_.Deel();
     qCDebug(MeldingRonde) << "dealt: bags" << ronde_.zak(0).aantal << ronde_.zak(1).aantal << ronde_.zak(2).aantal;
     weergave_->NieuweRonde();
     titel_.Begin();

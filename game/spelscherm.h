@@ -39,8 +39,6 @@ public:
     void TitelTik();
     // The first round of a run: the game says what to do.
     void Welkom();
-    // A new round of exactly this deal, as "Nog eens" deals a drawn one.
-    void Deel(const Deling& deling);
 
     QPushButton* knopJuist;
     QPushButton* knopNogEens;
@@ -75,7 +73,7 @@ protected:
     void keyPressEvent(QKeyEvent*) override;
 
 private:
-    void NieuweRonde(const std::optional<Deling>& deling = std::nullopt);
+    void NieuweRonde();
     void Juist();
     void ToonKnoppen();
     void ToonPlekken();
