@@ -45,7 +45,8 @@ Spelscherm::Spelscherm(const Diensten& diensten, Achtergrondmuziek& muziek, QWid
       terugglijden_(new QVariantAnimation(this)),
       verteller_(diensten.spreker, QApplication::doubleClickInterval()),
       hangklok_(new QTimer(this)),
-      weergave_(new Spelweergave(*this, diensten.programmaMap / "Beeld", ronde_, hand_, diensten.keuzes.foutenTonen)) {
+      weergave_(new Spelweergave(*this, beelden_, diensten.programmaMap / "Beeld", ronde_, hand_,
+                                 diensten.keuzes.foutenTonen)) {
     setFocusPolicy(Qt::ClickFocus);
     setMouseTracking(true);
     // A screen reader names the window by the game, not by the title as it turns.

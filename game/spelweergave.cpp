@@ -12,14 +12,15 @@
 
 using namespace indeling;
 
-Spelweergave::Spelweergave(MaximaalScherm& scherm, std::filesystem::path beeldMap, const Ronde& ronde, const Hand& hand,
-                           bool foutenTonen)
+Spelweergave::Spelweergave(MaximaalScherm& scherm, Beeldcache& beelden, std::filesystem::path beeldMap,
+                           const Ronde& ronde, const Hand& hand, bool foutenTonen)
     : QObject(&scherm),
       scherm_(scherm),
       beeldMap_(std::move(beeldMap)),
       ronde_(ronde),
       hand_(hand),
       foutenTonen_(foutenTonen),
+      beelden_(beelden),
       lichtUit_(new QTimer(this)),
       juichen_(new QVariantAnimation(this)) {
     lichtUit_->setSingleShot(true);

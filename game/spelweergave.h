@@ -1,7 +1,7 @@
 #pragma once
 // What the game screen shows, kept ready so that a drag, a lit bag or a drop only copies
-// pixels: the picture cache of the round (read ahead on its own thread, looked at again each
-// round so a picture replaced on disk shows), the prepared bags with the files they were made
+// pixels: what the screen's picture cache keeps of the round (read ahead on its own thread,
+// looked at again each round so a picture replaced on disk shows), the prepared bags with the files they were made
 // from, the light of the bag a picture hangs over, the cheer of a round of 10 op 10, and which
 // parts of the window a change must repaint. The screen says what changed; this paints.
 #include <QObject>
@@ -29,8 +29,9 @@ struct TwipRect;
 
 class Spelweergave : public QObject {
 public:
-    Spelweergave(MaximaalScherm& scherm, std::filesystem::path beeldMap, const Ronde& ronde, const Hand& hand,
-                 bool foutenTonen);
+    // `beelden` is the screen's own cache, which forgets every copy when the window changes size.
+    Spelweergave(MaximaalScherm& scherm, Beeldcache& beelden, std::filesystem::path beeldMap, const Ronde& ronde,
+                 const Hand& hand, bool foutenTonen);
 
     // A new round was dealt: its pictures are made ready, and the next round's once drawn.
     void NieuweRonde();
@@ -64,7 +65,7 @@ private:
     const Ronde& ronde_;
     const Hand& hand_;
     bool foutenTonen_;   // a wrong picture shows after the check, with its cross
-    Beeldcache beelden_;
+    Beeldcache& beelden_;
     Voorbereid voorbereid_;
     // The bags' files as they were when the bags were prepared: one replaced shows next round.
     std::array<std::optional<Stempel>, AantalZakken> zakStempels_{};

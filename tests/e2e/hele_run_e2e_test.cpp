@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -160,7 +161,7 @@ std::optional<Venster> GrootVenster(const std::string& behalve = {}) {
 struct Fotoboek {
     std::string Neem(const std::string& id, const std::string& stap) {
         laatste = (fs::temp_directory_path() / ("kd-e2e-" + std::to_string(getpid()) + "-" + stap + ".png")).string();
-        genomen.push_back(laatste);
+        genomen.insert(laatste);
         return Voer("import -window " + id + " " + laatste) ? laatste : std::string();
     }
     ~Fotoboek() {
@@ -168,7 +169,7 @@ struct Fotoboek {
             for (const std::string& f : genomen) fs::remove(f);
     }
     std::string laatste;
-    std::vector<std::string> genomen;
+    std::set<std::string> genomen;   // a step taken again while waiting writes the same file
 };
 
 QImage Foto(Fotoboek& boek, const std::string& id, const std::string& stap) {
