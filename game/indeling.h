@@ -26,7 +26,8 @@ inline constexpr std::array<TwipRect, 5> Voorwerpen{{{120, 240, 2895, 1335},
                                                      {120, 6000, 2895, 1335}}};
 
 // Per bag, bag 1 first: its picture, the count on its label, its tally of drops and the area
-// that takes a drop.
+// that takes a drop: the whole bag as it shows, knot, count and tally included, for a child
+// aims at the count. The narrow gaps between the bags take none.
 inline constexpr std::array<TwipRect, 3> ZakBeelden{
     {{3120, -120, 2895, 7335}, {6000, -120, 3015, 7455}, {9000, -240, 3015, 7455}}};
 inline constexpr std::array<LabelOntwerp, 3> ZakLabels{{
@@ -40,7 +41,7 @@ inline constexpr std::array<LabelOntwerp, 3> Turven{{
     {{9480, 2040, 1560, 555}, 21.75, true, false, Rood, Uitlijning::Midden, Maat::Terugloop},
 }};
 inline constexpr std::array<TwipRect, 3> Valvlakken{
-    {{3240, 2160, 2655, 5055}, {6240, 2160, 2655, 5175}, {9240, 2040, 2655, 5175}}};
+    {{3150, 540, 2830, 6675}, {6090, 540, 2825, 6795}, {9090, 420, 2825, 6795}}};
 
 // Slot s of bag z, a place for one dropped picture: left and width per bag, top per bag and slot.
 inline constexpr std::array<int, 3> VakjeLinks{3480, 6600, 9600};

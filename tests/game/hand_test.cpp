@@ -1,6 +1,6 @@
 // Guards what the child holds, without a window: a press takes the picture under it (the
-// first picture lies in front), a move lights the bag under the copy, a release over a bag or
-// its tally drops the picture there and a release beside the bags lets it glide back; the
+// first picture lies in front), a move lights the bag under the copy, a release anywhere on a
+// bag (its count and tally too) drops the picture there and a release beside the bags lets it glide back; the
 // keyboard lifts a picture over a bag, carries it from bag to bag and drops it or puts it
 // back; a mouse press halfway through a keyboard lift takes over.
 #include <gtest/gtest.h>
@@ -43,13 +43,21 @@ TEST_F(HandTest, APressTakesThePictureUnderItAndNothingElse) {
     EXPECT_EQ(hand.kopieHoek(), QPointF(r.x + 500, r.y + 20));
 }
 
-TEST_F(HandTest, DroppingOverEachBagOrItsTallyDropsThePictureThere) {
+TEST_F(HandTest, DroppingAnywhereOnABagDropsThePictureThere) {
+    // A child aims at the count as often as at the cloth: the count, the tally, the knot and the
+    // bag's edges all take the drop.
+    const auto label = [](int z) { return Midden(indeling::ZakLabels[static_cast<std::size_t>(z)].plaats); };
     const struct {
         QPointF waar;
         int zak;
-    } gevallen[] = {{Zak(0), 0}, {Zak(1), 1}, {Midden(indeling::Turven[2].plaats), 2}};
+    } gevallen[] = {{label(0), 0},
+                    {Midden(indeling::Turven[1].plaats), 1},
+                    {Zak(2), 2},
+                    {label(1) + QPointF(0, -700), 1},   // the knot
+                    {QPointF(11850, 7150), 2}};         // the bottom corner
     int voorwerp = 0;
     for (const auto& g : gevallen) {
+        SCOPED_TRACE(voorwerp);
         ASSERT_TRUE(hand.Druk(Voorwerp(voorwerp)));
         hand.Beweeg(g.waar);
         EXPECT_EQ(hand.opgelicht(), g.zak) << "the bag under the copy lights up";
@@ -57,11 +65,23 @@ TEST_F(HandTest, DroppingOverEachBagOrItsTallyDropsThePictureThere) {
         EXPECT_EQ(hand.toestand(), Hand::Toestand::InRust);
         EXPECT_FALSE(hand.opgelicht());
         EXPECT_TRUE(ronde.voorwerp(voorwerp).inZak);
-        EXPECT_EQ(ronde.zak(g.zak).vakjes[0].voorwerp, voorwerp);
+        const auto& zak = ronde.zak(g.zak);
+        EXPECT_EQ(zak.vakjes[static_cast<std::size_t>(zak.gevallen - 1)].voorwerp, voorwerp);
         ++voorwerp;
     }
-    EXPECT_EQ(Gevallen(), 3);
+    EXPECT_EQ(Gevallen(), 5);
     EXPECT_FALSE(hand.Druk(Voorwerp(0))) << "a picture in a bag is gone from the column";
+}
+
+TEST_F(HandTest, TheGapsBetweenTheBagsAndAboveThemTakeNoDrop) {
+    for (const QPointF waar : {QPointF(6030, 4000), QPointF(9030, 4000), QPointF(4560, 300), QPointF(4560, 7400)}) {
+        ASSERT_TRUE(hand.Druk(Voorwerp(0)));
+        hand.Beweeg(waar);
+        EXPECT_FALSE(hand.opgelicht()) << waar.x() << ',' << waar.y();
+        EXPECT_FALSE(hand.Los(waar));
+        hand.Geland();
+    }
+    EXPECT_EQ(Gevallen(), 0);
 }
 
 TEST_F(HandTest, AReleaseBesideTheBagsGlidesBackAndChangesNothing) {
