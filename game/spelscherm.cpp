@@ -123,6 +123,7 @@ void Spelscherm::NieuweRonde() {
     MetHand([this] { hand_.Leeg(); });
     setCursor(Qt::ArrowCursor);
     ronde_.Deel();
+    verteller_.NieuweRonde();
     qCDebug(MeldingRonde) << "dealt: bags" << ronde_.zak(0).aantal << ronde_.zak(1).aantal << ronde_.zak(2).aantal;
     weergave_->NieuweRonde();
     titel_.Begin();

@@ -3,7 +3,9 @@
 // its label is touched, when a dragged picture has hung over the bag for half a second, or at
 // once when the keyboard carries a lifted picture there; the instruction at the first round and
 // whenever it is touched; the score with its praise after "Juist ?". Each event is said once:
-// the rest of a double click says nothing more. Times are handed in.
+// the rest of a double click says nothing more. The score and its praise are said whole: what
+// is touched while they sound says nothing, and only a new round stops them. Times are handed
+// in.
 #include <cstdint>
 #include <optional>
 
@@ -29,8 +31,13 @@ public:
     // A lift by the keyboard now hangs over a bag that carries `aantal`.
     void OptillenBoven(int aantal);
     void Nagekeken(int score);
+    // "Nog eens": a score still sounding stops.
+    void NieuweRonde();
 
 private:
+    // Whether the score is still being said.
+    bool ScoreKlinkt();
+
     struct Hangen {
         int zak, aantal;
         std::uint64_t sinds;
@@ -39,4 +46,5 @@ private:
     Spreker& spreker_;
     Haastwacht haast_;
     std::optional<Hangen> hangen_;
+    bool score_ = false;   // the last thing said was the score
 };

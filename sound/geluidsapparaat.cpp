@@ -244,6 +244,12 @@ void Geluidsapparaat::SpraakVoor::ZetAan(bool nu) {
     if (apparaat.spraak_) apparaat.spraak_->ZetAan(nu);
 }
 
+bool Geluidsapparaat::SpraakVoor::Spreekt() const { return apparaat.spraak_ && apparaat.spraak_->Spreekt(); }
+
+void Geluidsapparaat::SpraakVoor::Zwijg() {
+    if (apparaat.spraak_) apparaat.spraak_->Zwijg();
+}
+
 Geluidsapparaat::~Geluidsapparaat() {
     SluitSpraak();
     clip_.reset();

@@ -59,6 +59,8 @@ private:
         explicit SpraakVoor(Geluidsapparaat& a) : apparaat(a) {}
         void Zeg(const Uiting& clips) override;
         void ZetAan(bool aan) override;
+        bool Spreekt() const override;
+        void Zwijg() override;
         Geluidsapparaat& apparaat;
         bool aan = true;   // kept until the voice is made, which starts as the parent chose
     };

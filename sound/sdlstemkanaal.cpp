@@ -77,6 +77,8 @@ void SdlStemkanaal::Speel(const Uiting& clips) {
 
 void SdlStemkanaal::Zwijg() { Mix_HaltChannel(Kanaal); }
 
+bool SdlStemkanaal::Speelt() const { return Mix_Playing(Kanaal) != 0; }
+
 void SdlStemkanaal::ZetMuziek(bool spreekt) {
     const int volume = demper_.Volume(spreekt, NuMs());
     if (volume != muziekVolume_) Mix_VolumeMusic(volume);

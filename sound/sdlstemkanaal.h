@@ -31,6 +31,7 @@ public:
     bool Neem(const std::string& naam, const std::string& bytes) override;
     void Speel(const Uiting& clips) override;
     void Zwijg() override;
+    bool Speelt() const override;
 
 private:
     void Demp(std::stop_token stop);

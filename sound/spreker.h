@@ -15,6 +15,10 @@ public:
     virtual void Zeg(const Uiting& clips) = 0;
     // A parent's choice: when off, nothing is said, and what is being said stops.
     virtual void ZetAan(bool aan) = 0;
+    // Whether words are still being heard.
+    virtual bool Spreekt() const = 0;
+    // Stops what is being said.
+    virtual void Zwijg() = 0;
 };
 
 // For a machine without sound: every word is silence.
@@ -22,4 +26,6 @@ class StilleSpreker final : public Spreker {
 public:
     void Zeg(const Uiting&) override {}
     void ZetAan(bool) override {}
+    bool Spreekt() const override { return false; }
+    void Zwijg() override {}
 };

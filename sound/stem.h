@@ -18,6 +18,8 @@ public:
     Stem(std::filesystem::path stemmap, Stemkanaal& kanaal);
     void Zeg(const Uiting& clips) override;
     void ZetAan(bool aan) override;
+    bool Spreekt() const override { return aan_ && kanaal_.Speelt(); }
+    void Zwijg() override { kanaal_.Zwijg(); }
 
 private:
     // Whether the channel holds clip `naam`, reading it the first time it is asked for.

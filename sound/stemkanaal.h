@@ -16,4 +16,6 @@ public:
     virtual void Speel(const Uiting& clips) = 0;
     // Stops what it plays.
     virtual void Zwijg() = 0;
+    // Whether it still plays.
+    virtual bool Speelt() const = 0;
 };

@@ -1,7 +1,8 @@
 // Guards what the game says while a child plays, without a window: which words for which
 // event, a count said once however often a hurried hand touches its label, a dragged picture
 // that must hang over a bag for half a second before the bag speaks (and only once), and a
-// keyboard lift that speaks at once.
+// keyboard lift that speaks at once; the score and its praise said whole, stopped only by a
+// new round.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -79,6 +80,73 @@ TEST(Verteller, EveryEventSaysItsWordsOnce) {
         g.doe(verteller);
         EXPECT_EQ(spreker.gezegd, g.gezegd) << g.wat;
     }
+}
+
+TEST(Verteller, TheScoreIsSaidWholeAndOnlyANewRoundStopsIt) {
+    struct Geval {
+        const char* wat;
+        bool nogTeHoren;   // the score still sounds when the child acts
+        std::function<void(Verteller&)> doe;
+        std::vector<Uiting> gezegd;
+        int gezwegen;
+    };
+    const Uiting score = {"score-8", "lof-goedzo"};
+    const Geval gevallen[] = {
+        {"a label touched while the score sounds",
+         true,
+         [](Verteller& v) { v.LabelAangeraakt(1, 6, 9000); },
+         {score},
+         0},
+        {"the instruction touched", true, [](Verteller& v) { v.OpdrachtAangeraakt(9000); }, {score}, 0},
+        {"a keyboard lift over a bag", true, [](Verteller& v) { v.OptillenBoven(3); }, {score}, 0},
+        {"a picture hanging over a bag",
+         true,
+         [](Verteller& v) {
+             v.Boven(0, 7, 9000);
+             v.Tik(9600);
+         },
+         {score},
+         0},
+        {"a label once the score has been heard",
+         false,
+         [](Verteller& v) { v.LabelAangeraakt(1, 6, 9000); },
+         {score, {"aantal-6"}},
+         0},
+        {"\"Nog eens\" while it sounds stops it", true, [](Verteller& v) { v.NieuweRonde(); }, {score}, 1},
+        {"after \"Nog eens\" a label speaks at once",
+         true,
+         [](Verteller& v) {
+             v.NieuweRonde();
+             v.LabelAangeraakt(1, 6, 9000);
+         },
+         {score, {"aantal-6"}},
+         1},
+        {"\"Nog eens\" after the score leaves the voice alone",
+         false,
+         [](Verteller& v) { v.NieuweRonde(); },
+         {score},
+         0},
+    };
+    for (const Geval& g : gevallen) {
+        OpnameSpreker spreker;
+        Verteller verteller(spreker, 400);
+        verteller.Nagekeken(8);
+        spreker.spreekt = g.nogTeHoren;
+        g.doe(verteller);
+        EXPECT_EQ(spreker.gezegd, g.gezegd) << g.wat;
+        EXPECT_EQ(spreker.gezwegen, g.gezwegen) << g.wat;
+    }
+}
+
+TEST(Verteller, AWordStillSoundingNeverHoldsBackTheNextTouch) {
+    OpnameSpreker spreker;
+    Verteller verteller(spreker, 400);
+    verteller.LabelAangeraakt(0, 1, 1000);
+    spreker.spreekt = true;
+    verteller.LabelAangeraakt(2, 10, 1100);
+    verteller.NieuweRonde();
+    EXPECT_EQ(spreker.gezegd, (std::vector<Uiting>{{"aantal-1"}, {"aantal-10"}}));
+    EXPECT_EQ(spreker.gezwegen, 0) << "only a score is stopped by a new round";
 }
 
 }   // namespace

@@ -10,6 +10,13 @@ public:
         if (aan) gezegd.push_back(clips);
     }
     void ZetAan(bool a) override { aan = a; }
+    bool Spreekt() const override { return spreekt; }
+    void Zwijg() override {
+        ++gezwegen;
+        spreekt = false;
+    }
     std::vector<Uiting> gezegd;
     bool aan = true;
+    bool spreekt = false;   // a test says when the words are still heard
+    int gezwegen = 0;
 };

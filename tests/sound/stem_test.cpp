@@ -22,6 +22,7 @@ public:
     }
     void Speel(const Uiting& clips) override { gespeeld.push_back(clips); }
     void Zwijg() override { ++gezwegen; }
+    bool Speelt() const override { return !gespeeld.empty(); }
     Uiting genomen;
     std::vector<Uiting> gespeeld;
     int gezwegen = 0;
