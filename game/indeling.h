@@ -43,6 +43,10 @@ inline constexpr std::array<LabelOntwerp, 3> Turven{{
 inline constexpr std::array<TwipRect, 3> Valvlakken{
     {{3150, 540, 2830, 6675}, {6090, 540, 2825, 6795}, {9090, 420, 2825, 6795}}};
 
+// The colour of each bag's cloth, as its picture shows it: the sign of a wrong picture shows the
+// bag it belonged to in this colour.
+inline constexpr std::array<std::uint32_t, 3> ZakKleuren{0x1B2A63, 0x123A22, 0x4E1638};
+
 // Slot s of bag z, a place for one dropped picture: left and width per bag, top per bag and slot.
 inline constexpr std::array<int, 3> VakjeLinks{3480, 6600, 9600};
 inline constexpr std::array<int, 3> VakjeBreedte{2055, 1815, 1815};

@@ -115,6 +115,19 @@ std::optional<int> Ronde::VolgendInKolom(int van, int stap) const {
     return std::nullopt;
 }
 
+std::optional<int> Ronde::JuisteZak(int i) const {
+    for (int z = 0; z < AantalZakken; ++z)
+        if (zak(z).aantal == voorwerp(i).aantal) return z;
+    return std::nullopt;
+}
+
+std::optional<Ronde::Ligplaats> Ronde::Ligt(int i) const {
+    for (int z = 0; z < AantalZakken; ++z)
+        for (int s = 0; s < VakjesPerZak; ++s)
+            if (zak(z).vakjes[static_cast<std::size_t>(s)].voorwerp == i) return Ligplaats{z, s};
+    return std::nullopt;
+}
+
 std::string AantalTekst(int aantal) { return std::to_string(aantal) + (aantal == 1 ? " stuk" : " stuks"); }
 
 std::string BeeldNaam(const Voorwerp& v) {

@@ -78,6 +78,14 @@ public:
     // The next picture still in the column after `van`, going `stap` (1 down, -1 up) round
     // the column; none when every picture is in a bag.
     std::optional<int> VolgendInKolom(int van, int stap) const;
+    // The bag whose label carries picture `i`'s count, where the check wants it (the first, should
+    // two labels read the same).
+    std::optional<int> JuisteZak(int i) const;
+    // Where picture `i` lies: its bag and slot; none while it is in the column.
+    struct Ligplaats {
+        int zak, slot;
+    };
+    std::optional<Ligplaats> Ligt(int i) const;
     const std::array<int, AantalVoorwerpen>& soorten() const { return soorten_; }
 
 private:

@@ -8,6 +8,7 @@
 
 #include "game/hand.h"
 #include "game/indeling.h"
+#include "game/merktekens.h"
 #include "game/ronde.h"
 #include "platform/beeldcache.h"
 #include "platform/maximaalscherm.h"
@@ -70,14 +71,6 @@ TwipRect LabelRuimte(const LabelOntwerp& label) {
     return r;
 }
 
-// The check's mark of a slot: a round white sign just right of the slot, inside the bag, so it
-// never hides one of the things a child counts; a green tick or a red cross on it. The white and
-// its dark rim stand out on every bag; the shape, not only the colour, tells right from wrong.
-TwipRect Merkvlak(const TwipRect& vakje) {
-    constexpr int Maat = 360;
-    return {vakje.x + vakje.b, vakje.y + (vakje.h - Maat) / 2, Maat, Maat};
-}
-
 TwipRect Samen(const TwipRect& a, const TwipRect& b) {
     const int x = std::min(a.x, b.x), y = std::min(a.y, b.y);
     return {x, y, std::max(a.x + a.b, b.x + b.b) - x, std::max(a.y + a.h, b.y + b.h) - y};
@@ -117,7 +110,7 @@ QRectF Stapvlak(const Stap& stap, const Viewport& vp) {
                 return Voorwerpen[static_cast<std::size_t>(stap.nummer)];
             case Deel::Vakje: {
                 const TwipRect vakje = VakjeVlak(stap.zak, stap.nummer);
-                return Samen(vakje, Merkvlak(vakje));
+                return Samen(vakje, Merkstrook(vakje));
             }
             case Deel::Licht:
                 return Valvlakken[z];
@@ -136,25 +129,6 @@ QRegion Tekenvlak(QPainter& p) {
     const QRegion apparaat = p.paintEngine() ? p.paintEngine()->systemClip() : QRegion();
     if (apparaat.isEmpty()) return {};
     return p.deviceTransform().inverted().map(apparaat);
-}
-
-void TekenOordeel(QPainter& p, const QRectF& r, bool goed) {
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    const qreal d = r.width();
-    p.setPen(QPen(QColor(0x1A, 0x1A, 0x1A), d * 0.06));
-    p.setBrush(Qt::white);
-    p.drawEllipse(r.adjusted(d * 0.04, d * 0.04, -d * 0.04, -d * 0.04));
-    const auto punt = [&](qreal x, qreal y) { return QPointF(r.x() + x * d, r.y() + y * d); };
-    if (goed) {
-        p.setPen(QPen(QColor(VinkjeGroen), d * 0.14, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawPolyline(std::array{punt(0.26, 0.52), punt(0.43, 0.69), punt(0.75, 0.32)}.data(), 3);
-    } else {
-        p.setPen(QPen(QColor(KruisRood), d * 0.14, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(punt(0.31, 0.31), punt(0.69, 0.69));
-        p.drawLine(punt(0.69, 0.31), punt(0.31, 0.69));
-    }
-    p.restore();
 }
 
 // A label drawn once into a picture of its own: its box and the tails of its last line, which
@@ -248,11 +222,18 @@ struct Tekenaar {
         const Weergave weergave = Toon(vakje, foutenTonen);
         if (!vakje.voorwerp || weergave == Weergave::Verborgen) return;
         const TwipRect plaats = VakjeVlak(zak, slot);
-        p.save();
-        if (weergave == Weergave::MetKruis) p.setOpacity(0.4);
-        Beeld(BeeldNaam(ronde.voorwerp(*vakje.voorwerp)), plaats);
-        p.restore();
-        TekenOordeel(p, vp.NaarPixels(Merkvlak(plaats)), weergave == Weergave::MetVinkje);
+        const Voorwerp& voorwerp = ronde.voorwerp(*vakje.voorwerp);
+        if (weergave == Weergave::MetVinkje) {
+            Beeld(BeeldNaam(voorwerp), plaats);
+            TekenOordeel(p, vp.NaarPixels(Vinkvlak(plaats)), true);
+            return;
+        }
+        TekenKaart(p, vp.NaarPixels(plaats), vp.Pixels(8));
+        Beeld(BeeldNaam(voorwerp), plaats);
+        TekenOordeel(p, vp.NaarPixels(Kruisvlak(plaats)), false);
+        if (const std::optional<int> juist = ronde.JuisteZak(*vakje.voorwerp))
+            TekenBord(p, vp, vp.NaarPixels(Bordvlak(plaats)), ZakKleuren[static_cast<std::size_t>(*juist)],
+                      voorwerp.aantal);
     }
     void ScoreLabel(const LabelOntwerp& label, const QString& tekst) {
         // The score line shows once the round is checked.
@@ -295,8 +276,12 @@ struct Tekenaar {
                 Label(ZakLabels[z], Tekst(AantalTekst(ronde.zak(stap.zak).aantal)));
                 break;
             case Deel::Voorwerp:
-                if (const Voorwerp& v = ronde.voorwerp(stap.nummer); !v.inZak)
-                    Beeld(BeeldNaam(v), Voorwerpen[static_cast<std::size_t>(stap.nummer)]);
+                if (const Voorwerp& v = ronde.voorwerp(stap.nummer); !v.inZak) {
+                    const TwipRect& plaats = Voorwerpen[static_cast<std::size_t>(stap.nummer)];
+                    Beeld(BeeldNaam(v), plaats);
+                    // Left in the column at the check: it scored nothing, and its frame says so.
+                    if (ronde.fase() == Fase::Nagekeken) TekenLaten(p, vp.NaarPixels(plaats), vp.Pixels(3));
+                }
                 break;
             case Deel::Vakje:
                 Vakje(stap.zak, stap.nummer);

@@ -15,9 +15,6 @@ class QPainter;
 class Ronde;
 class Viewport;
 
-// The colours of the check's marks beside a slot: a green tick, a red cross (#RRGGBB).
-inline constexpr unsigned VinkjeGroen = 0x007A1F, KruisRood = 0xC80000;
-
 // What stands still while a child plays, prepared once so that a drop, a lit bag or a drag
 // frame copies it instead of drawing it again: the bags with the instruction and the frame line
 // where they stand, on the grey (made again when the window changes size or a bag's file
@@ -43,8 +40,8 @@ void BereidZakkenVoor(Voorbereid& v, const Viewport& vp, qreal dpr, Beeldcache& 
                       const std::filesystem::path& beeldMap, const Ronde& ronde, const Hand& hand);
 
 // Everything but the copy in the hand, within the part of the screen being painted (a step
-// wholly outside it is not drawn at all). After the check a wrong picture shows dimmed with its
-// cross, unless `foutenTonen` is off. What `voorbereid` holds is copied, not drawn again.
+// wholly outside it is not drawn at all). After the check a wrong picture shows with its marks
+// (game/merktekens.h), unless `foutenTonen` is off. What `voorbereid` holds is copied, not drawn again.
 void TekenRonde(QPainter& p, const Viewport& vp, Beeldcache& beelden, const std::filesystem::path& beeldMap,
                 const Ronde& ronde, const Hand& hand, bool foutenTonen = true, Voorbereid* voorbereid = nullptr);
 // The copy in the child's hand or gliding back, half transparent, over everything.

@@ -328,6 +328,12 @@ TEST(Bags, HaveClearlyDifferentColours) {
         const QImage image = loadImage(QStringLiteral("Beeld/%1.gif").arg(QLatin1String(bag)));
         ASSERT_FALSE(image.isNull()) << bag;
         bodies.push_back(QColor(image.pixel(150 * S, 600 * S)));
+        // The sign of a wrong picture shows the bag it belonged to in the cloth's own colour.
+        const QColor kleur(indeling::ZakKleuren[bodies.size() - 1]);
+        EXPECT_LE(std::abs(bodies.back().red() - kleur.red()) + std::abs(bodies.back().green() - kleur.green()) +
+                      std::abs(bodies.back().blue() - kleur.blue()),
+                  12)
+            << bag << " is " << bodies.back().name().toStdString() << ", the game says " << kleur.name().toStdString();
     }
     for (size_t i = 0; i < bodies.size(); ++i)
         for (size_t j = i + 1; j < bodies.size(); ++j) {

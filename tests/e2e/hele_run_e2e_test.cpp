@@ -27,6 +27,7 @@
 #include <unistd.h>
 
 #include "game/indeling.h"
+#include "game/merktekens.h"
 #include "game/speltekening.h"
 #include "platform/maximaalscherm.h"
 #include "platform/twips.h"

@@ -2,6 +2,9 @@
 // drawing rule of the screen in its pixels (labels, tallies and marks over the bags, the lit
 // bag, right and wrong pictures after the check), a missing picture as a crossed card named
 // once, and pictures found below a folder whose name is not UTF-8.
+#include <QPainter>
+#include <cmath>
+
 #include "tests/game/spelschermtest.h"
 
 namespace {
@@ -94,7 +97,15 @@ TEST_F(Tekenvolgorde, EveryDrawingRuleShowsInThePixels) {
         {"a right picture carries a green tick", Stand::Nagekeken, MetMerk(0, 0), vinkje, 50, 1 << 30},
         {"a wrong picture shows in the bag where it was put, with a red cross", Stand::Nagekeken, MetMerk(2, 0), kruis,
          50, 1 << 30},
-        {"a wrong picture is dimmed", Stand::Nagekeken, VakjeVlak(2, 0), VlakVoorwerp, 0, 0},
+        {"a wrong picture shows at full strength, never dimmed into its bag", Stand::Nagekeken, Rand(VakjeVlak(2, 0)),
+         VlakVoorwerp, 10000, 1 << 30},
+        {"under its cross, the count it belonged to on a disc in that bag's colour", Stand::Nagekeken,
+         Bordvlak(VakjeVlak(2, 0)), Kleur(ZakKleuren[0]), 200, 1 << 30},
+        {"the count on the disc is written in yellow", Stand::Nagekeken, Bordvlak(VakjeVlak(2, 0)), geel, 10, 1 << 30},
+        {"a right picture has no such disc", Stand::Nagekeken, MetMerk(0, 0), Kleur(ZakKleuren[0]), 0, 0},
+        {"a picture left in the column is framed in red at the check", Stand::Nagekeken, Voorwerpen[3], kruis, 50,
+         1 << 30},
+        {"but not before", Stand::Getuurfd, Voorwerpen[3], kruis, 0, 0},
         {"a right picture has no cross", Stand::Nagekeken, MetMerk(0, 0), kruis, 0, 0},
         {"the tick lies beside its picture, never on it", Stand::Nagekeken, Rand(VakjeVlak(0, 0)), vinkje, 0, 0},
         {"the cross lies beside its picture, never on it", Stand::Nagekeken, Rand(VakjeVlak(2, 0)), kruis, 0, 0},
@@ -135,6 +146,46 @@ TEST_F(Tekenvolgorde, EveryDrawingRuleShowsInThePixels) {
             EXPECT_LE(n, r.hoogstens) << r.regel;
         }
     }
+}
+
+// How far apart two colours are to the eye (1 to 21): 3 is the least for a shape to stand out.
+double Contrast(QColor a, QColor b) {
+    const auto licht = [](QColor c) {
+        const auto kanaal = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * kanaal(c.redF()) + 0.7152 * kanaal(c.greenF()) + 0.0722 * kanaal(c.blueF());
+    };
+    const double x = licht(a), y = licht(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+TEST_F(Tekenvolgorde, AWrongPictureStandsOutOnABagOfItsOwnColour) {
+    // Every picture a small thing in bag 3's own colour on a clear ground, as a blue book on the
+    // blue bag; picture 1 goes into bag 3, wrongly.
+    QImage ding(40, 40, QImage::Format_ARGB32);
+    ding.fill(Qt::transparent);
+    QPainter(&ding).fillRect(12, 12, 16, 16, VlakZak[2]);
+    for (const auto& bestand : fs::directory_iterator(map / "Beeld"))
+        if (bestand.path().filename().string().rfind("zak", 0) != 0)
+            ding.save(QString::fromStdString(bestand.path()), "PNG");
+    // This deal (counts 7, 1, 3), and the next one drawn ahead at the check.
+    toeval.Geef({0.5, 0.65, 0.0, 0.25, 0.1, 0.1, 0.5, 0.1, 0.5, 0.5, 0.65, 0.0, 0.25, 0.1, 0.1, 0.5, 0.1, 0.5});
+    Spelscherm scherm(d.diensten, muziek);
+    scherm.resize(1212, 876);
+    scherm.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scherm));
+    const Viewport& vp = scherm.viewport();
+    const QPoint naar = vp.NaarPixels(indeling::Valvlakken[2]).center().toPoint();
+    QTest::mousePress(&scherm, Qt::LeftButton, {}, vp.NaarPixels(indeling::Voorwerpen[1]).center().toPoint());
+    QTest::mouseMove(&scherm, naar);
+    QTest::mouseRelease(&scherm, Qt::LeftButton, {}, naar);
+    scherm.knopJuist->click();
+    ASSERT_EQ(scherm.ronde().zak(2).vakjes[0].oordeel, Oordeel::Fout);
+    const QImage beeld = scherm.grab().toImage();
+    const QRectF vakje = vp.NaarPixels(indeling::VakjeVlak(2, 0));
+    const QColor midden = beeld.pixelColor(vakje.center().toPoint());
+    const QColor ernaast = beeld.pixelColor(QPointF(vakje.left() + vakje.width() * 0.15, vakje.center().y()).toPoint());
+    EXPECT_GE(Contrast(midden, ernaast), 3.0)
+        << "the thing " << midden.name().toStdString() << " on " << ernaast.name().toStdString();
 }
 
 TEST_F(Tekenvolgorde, MissingPicturesShowACrossedCardAndAreNamedOnce) {

@@ -19,6 +19,7 @@
 
 #include "game/gereedschap.h"
 #include "game/indeling.h"
+#include "game/merktekens.h"
 #include "game/muziekpaneel.h"
 #include "game/pictogram.h"
 #include "game/spelscherm.h"
