@@ -10,8 +10,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <mutex>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class Meeluisteraar {
@@ -27,6 +29,13 @@ public:
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
         setenv("SDL_DISKAUDIODELAY", "0", 1);
+    }
+    // The next sound device plays into nothing as a sound card would, block after block in
+    // real time, for what depends on the clock. Call before it opens.
+    static void OpDeKlok() {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+        unsetenv("SDL_DISKAUDIODELAY");
     }
 
     // Listens to the open mixer, `frequentie` frames a second of `kanalen` channels, until the
@@ -45,6 +54,15 @@ public:
         monsters_.clear();
         blokken_.clear();
         einde_.reset();
+        actie_ = nullptr;
+    }
+
+    // Does `actie` between two blocks, once `monster` samples are heard, so that it takes
+    // effect at a sample known to the test: the first of the block after (see Blokken).
+    void Bij(std::size_t monster, std::function<void()> actie) {
+        const std::scoped_lock slot(slot_);
+        actieBij_ = monster;
+        actie_ = std::move(actie);
     }
 
     // Waits until `aantal` samples are heard (the tune going on or not); false when the mixer
@@ -100,6 +118,7 @@ private:
         m.blokken_.push_back({begin, Mix_FadingMusic() == MIX_FADING_OUT});
         m.monsters_.resize(begin + static_cast<std::size_t>(lengte) / 2);
         std::memcpy(m.monsters_.data() + begin, stroom, static_cast<std::size_t>(lengte) / 2 * 2);
+        if (m.actie_ && m.monsters_.size() >= m.actieBij_) std::exchange(m.actie_, nullptr)();
     }
 
     const std::size_t naloop_;   // a second of samples after the end
@@ -108,4 +127,6 @@ private:
     std::vector<std::int16_t> monsters_;
     std::vector<Blok> blokken_;
     std::optional<std::size_t> einde_;
+    std::size_t actieBij_ = 0;
+    std::function<void()> actie_;
 };
