@@ -11,6 +11,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,7 @@ protected:
     void SetUp() override {
         Meeluisteraar::ZonderWachten();
         ASSERT_TRUE(apparaat.IsOpen());
+        oor.emplace(Frequentie, Kanalen, 4 * PerSeconde);
     }
 
     // Plays the start-up tune from its start, from a file of its own so that the synthesizer
@@ -57,18 +59,18 @@ protected:
     Opname Speel(const std::string& naam, std::size_t vanaf, std::function<void()> actie) {
         std::ifstream in(Opstartdeuntje, std::ios::binary);
         Schrijf(naam, {std::istreambuf_iterator<char>(in), {}});
-        oor.Opnieuw();
-        if (actie) oor.Bij(vanaf, std::move(actie));
+        oor->Opnieuw();
+        if (actie) oor->Bij(vanaf, std::move(actie));
         speler.ZetBestandsnaam((map / naam).string());
         speler.Start();
-        EXPECT_TRUE(oor.WachtOpEinde()) << naam;
+        EXPECT_TRUE(oor->WachtOpEinde()) << naam;
         speler.Stop();
-        return {oor.Monsters(), oor.Blokken()};
+        return {oor->Monsters(), oor->Blokken()};
     }
 
     Geluidsapparaat apparaat;
     MediaSpeler& speler = apparaat.Muziekspeler();
-    Meeluisteraar oor{Frequentie, Kanalen, 4 * PerSeconde};
+    std::optional<Meeluisteraar> oor;
 };
 
 // Each block of the ending is weighed against the same block of the tune played on: the tune
@@ -117,8 +119,8 @@ TEST_F(Muziekeinde, AtTheEndTheTuneDiesAwayOnTheIconItStopsAtOnce) {
     }
 }
 
-// The real program: the windows go, the run's end asks the music to die away and the sound
-// device closes right behind it, in real time as on a sound card.
+// As at the end of the real program: the music is asked to die away and the sound device
+// closes right behind it, in real time as on a sound card.
 TEST(MuziekeindeOpDeKlok, TheDeviceClosingRightBehindWaitsForTheLastNotes) {
     Meeluisteraar::OpDeKlok();
     auto apparaat = std::make_unique<Geluidsapparaat>();
