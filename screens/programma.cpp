@@ -150,7 +150,8 @@ void Programma::Beeindig() {
     for (Helpvenster* venster : helpVensters()) venster->hide();
     for (QWidget* scherm : std::initializer_list<QWidget*>{gebruik_, einde_, spel_, intro_})
         if (scherm) scherm->hide();
-    diensten.mediaSpeler.Stop();
+    // The windows are gone already; the music dies away in the moment the program takes to end.
+    diensten.mediaSpeler.Wegsterven();
     QCoreApplication::exit(0);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QString>
+#include <chrono>
 #include <cstdint>
 #include <mutex>
 #include <optional>
@@ -102,14 +103,19 @@ void ZwijgAlsa() {
 // The tunes through SDL2_mixer and FluidSynth. A tune is read when it is started with a new
 // file name; starting the same tune again only plays it again. Only a plain file of a tune's
 // size that holds a whole MIDI tune of some length is handed to the mixer; anything else leaves
-// the music stopped, as a missing tune does.
+// the music stopped, as a missing tune does. A tune that dies away counts as stopped, and the
+// player waits for its last notes before it goes.
 class SdlMediaSpeler final : public MediaSpeler {
 public:
-    ~SdlMediaSpeler() override { Vergeet(); }
+    ~SdlMediaSpeler() override {
+        WachtOpStilte();
+        Vergeet();
+    }
     void ZetBestandsnaam(const std::string& pad) override { bestand_ = pad; }
     void ZetAantalKeer(std::int32_t keer) override { keer_ = keer; }
     Speeltoestand toestand() const override {
-        return Mix_PlayingMusic() ? Speeltoestand::Speelt : Speeltoestand::Gestopt;
+        return Mix_PlayingMusic() && Mix_FadingMusic() != MIX_FADING_OUT ? Speeltoestand::Speelt
+                                                                         : Speeltoestand::Gestopt;
     }
     void Start() override {
         if (!muziek_ || geladen_ != bestand_) {
@@ -124,8 +130,18 @@ public:
         Mix_PlayMusic(muziek_, keer_ > 0 ? keer_ - 1 : -1);
     }
     void Stop() override { Mix_HaltMusic(); }
+    void Wegsterven() override {
+        if (toestand() != Speeltoestand::Speelt) return;
+        Mix_FadeOutMusic(WegsterfMs);
+        // The mixer fades in whole blocks of sound, so it may take a block longer; a device
+        // that stalls holds the end of the game no longer than twice the fade.
+        stilVoor_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(2 * WegsterfMs);
+    }
 
 private:
+    void WachtOpStilte() const {
+        while (Mix_FadingMusic() == MIX_FADING_OUT && std::chrono::steady_clock::now() < stilVoor_) SDL_Delay(5);
+    }
     void Vergeet() {
         Mix_HaltMusic();
         if (muziek_) Mix_FreeMusic(muziek_);
@@ -167,6 +183,7 @@ private:
     std::int32_t keer_ = 0;
     std::string bytes_;   // the tune the mixer plays, kept while it is loaded
     Mix_Music* muziek_ = nullptr;
+    std::chrono::steady_clock::time_point stilVoor_;   // a dying tune is silent by then
 };
 
 }   // namespace
@@ -251,9 +268,10 @@ void Geluidsapparaat::SpraakVoor::Zwijg() {
 }
 
 Geluidsapparaat::~Geluidsapparaat() {
+    // A tune that dies away as the game ends does so first, under the voice as it was.
+    media_.reset();
     SluitSpraak();
     clip_.reset();
-    media_.reset();
     if (open_) {
         Mix_CloseAudio();
         Mix_Quit();

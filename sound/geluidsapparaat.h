@@ -14,6 +14,9 @@
 inline constexpr const char* Klankbank = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 // A tune is a few KB; a larger file is no tune of ours and would fill the memory.
 inline constexpr std::uintmax_t MaxDeuntjeBytes = 1024 * 1024;
+// How long the music takes to die away when the game ends. The windows go at once; the
+// program lives on this long after them, so the last notes fade rather than break off.
+inline constexpr int WegsterfMs = 250;
 
 class Geluidsapparaat {
 public:
@@ -51,6 +54,10 @@ private:
         Speeltoestand toestand() const override { return Echt().toestand(); }
         void Start() override { Echt().Start(); }
         void Stop() override { Echt().Stop(); }
+        // Before the device opened nothing played: no device is opened only to end.
+        void Wegsterven() override {
+            if (apparaat.media_) apparaat.media_->Wegsterven();
+        }
         bool Hoorbaar() const override { return Echt().Hoorbaar(); }
         Geluidsapparaat& apparaat;
     };

@@ -1,5 +1,6 @@
 #pragma once
-// The player of the background music: the five things the music asks of it.
+// The player of the background music: the five things the music asks of it, and how the music
+// ends with the game.
 #include <cstdint>
 #include <string>
 
@@ -17,6 +18,9 @@ public:
     virtual Speeltoestand toestand() const = 0;
     virtual void Start() = 0;
     virtual void Stop() = 0;
+    // The game ends: the tune dies away in a moment instead of breaking off. Returns at once;
+    // the play state reads stopped from now on. A player that cannot fade stops.
+    virtual void Wegsterven() { Stop(); }
     // Whether this computer can make a tune heard at all; a parent who hears nothing sees why.
     virtual bool Hoorbaar() const { return true; }
 };

@@ -81,7 +81,10 @@ bool SdlStemkanaal::Speelt() const { return Mix_Playing(Kanaal) != 0; }
 
 void SdlStemkanaal::ZetMuziek(bool spreekt) {
     const int volume = demper_.Volume(spreekt, NuMs());
-    if (volume != muziekVolume_) Mix_VolumeMusic(volume);
+    // A tune that dies away at the end of the game keeps going down: a word that ends then
+    // does not bring it back up.
+    if (volume == muziekVolume_ || Mix_FadingMusic() == MIX_FADING_OUT) return;
+    Mix_VolumeMusic(volume);
     muziekVolume_ = volume;
 }
 
