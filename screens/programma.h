@@ -42,7 +42,7 @@ public:
     Helpvenster* ToonHelp();
     // Shows the usage agreement and hides the game screen until it is agreed to.
     Gebruiksscherm* ToonGebruik();
-    // Ends the program at once: every window goes and the music stops with them.
+    // Ends the program at once: every window goes, and the music dies away in a quarter second.
     void Beeindig();
     // Every checked round goes to `schrijver` from now on (none: the rounds are not kept).
     void BewaarUitslagenIn(Uitslagschrijver* schrijver) { uitslagen_ = schrijver; }

@@ -52,8 +52,7 @@ Meting Meet(const std::vector<int16_t>& samples) {
 }
 
 // Opens the mixer on the disk driver, writing to a file of its own. The driver keeps
-// real time, as a sound card would: FluidSynth's player follows the clock, so
-// rendering faster would only record the first notes.
+// real time, as a sound card would, so what is heard lines up with when it was asked for.
 class Opname {
 public:
     explicit Opname(const std::string& naam) : schijf_("sounds-" + naam) {

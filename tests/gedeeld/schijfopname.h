@@ -23,7 +23,7 @@ public:
         : bestand(std::filesystem::temp_directory_path() / ("kd-" + naam + "-" + std::to_string(::getpid()) + ".raw")) {
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", bestand.c_str(), 1);
-        unsetenv("SDL_DISKAUDIODELAY");   // real time: FluidSynth follows the clock
+        unsetenv("SDL_DISKAUDIODELAY");   // real time: a test times what it hears against the clock
     }
     ~Schijfopname() {
         std::error_code fout;
