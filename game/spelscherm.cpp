@@ -13,6 +13,7 @@
 #include "game/indeling.h"
 #include "game/muziekpaneel.h"
 #include "game/pictogram.h"
+#include "game/spelplekken.h"
 #include "game/spelweergave.h"
 #include "platform/focusring.h"
 #include "platform/meldingen.h"
@@ -45,6 +46,7 @@ Spelscherm::Spelscherm(const Diensten& diensten, Achtergrondmuziek& muziek, QWid
       terugglijden_(new QVariantAnimation(this)),
       verteller_(diensten.spreker, QApplication::doubleClickInterval()),
       hangklok_(new QTimer(this)),
+      foutenTonen_(diensten.keuzes.foutenTonen),
       weergave_(new Spelweergave(*this, beelden_, diensten.programmaMap / "Beeld", ronde_, hand_,
                                  diensten.keuzes.foutenTonen)) {
     setFocusPolicy(Qt::ClickFocus);
@@ -102,7 +104,8 @@ Spelscherm::~Spelscherm() {
 
 void Spelscherm::ZetTabVolgorde() {
     // Tab runs through the pictures, the round's buttons, the icons and the open tune panel;
-    // the ring shows where.
+    // the ring shows where. The adults' icon comes last, so that a child's Tab and Enter after
+    // the round never open the usage agreement.
     QWidget* vorige = plaatjes[0];
     auto volgt = [&vorige](QWidget* w) {
         setTabOrder(vorige, w);
@@ -111,7 +114,9 @@ void Spelscherm::ZetTabVolgorde() {
     for (std::size_t i = 1; i < plaatjes.size(); ++i) volgt(plaatjes[i]);
     volgt(knopJuist);
     volgt(knopNogEens);
-    for (Pictogram* icoon : gereedschap->iconen) volgt(icoon);
+    for (Pictogram* icoon : gereedschap->iconen)
+        if (icoon != gereedschap->iconen[Gereedschap::Info]) volgt(icoon);
+    volgt(gereedschap->iconen[Gereedschap::Info]);
     for (QRadioButton* optie : gereedschap->paneel->opties) volgt(optie);
     volgt(gereedschap->paneel->ok);
     for (QWidget* w : plaatjes) ring_->Volg(w);
@@ -186,14 +191,7 @@ void Spelscherm::ToonKnoppen() {
     ToonPlekken();
 }
 
-void Spelscherm::ToonPlekken() {
-    for (int z = 0; z < AantalZakken; ++z)
-        zakken[static_cast<std::size_t>(z)]->setAccessibleDescription(
-            QString::fromStdString(Woorden(ZegAantal(ronde_.zak(z).aantal))));
-    // A picture that is gone takes its place out of the Tab order.
-    for (int i = 0; i < AantalVoorwerpen; ++i)
-        plaatjes[static_cast<std::size_t>(i)]->setVisible(!ronde_.voorwerp(i).inZak);
-}
+void Spelscherm::ToonPlekken() { ZetPlekken(plaatjes, zakken, ronde_, viewport(), foutenTonen_); }
 
 void Spelscherm::TitelTik() {
     titel_.Draai();
@@ -237,10 +235,7 @@ void Spelscherm::Plaats() {
         knop->setGeometry(vp.NaarPixels(plaats).toAlignedRect());
         knop->setFont(knopLetter);
     }
-    for (std::size_t i = 0; i < plaatjes.size(); ++i)
-        plaatjes[i]->setGeometry(vp.NaarPixels(Voorwerpen[i]).toAlignedRect());
-    for (std::size_t z = 0; z < zakken.size(); ++z)
-        zakken[z]->setGeometry(vp.NaarPixels(Valvlakken[z]).toAlignedRect());
+    ToonPlekken();
     ring_->ZetDikte(vp.Pixels(5));
     gereedschap->Plaats(vp);
     weergave_->Geplaatst();
@@ -273,6 +268,15 @@ void Spelscherm::mousePressEvent(QMouseEvent* e) {
     for (int z = 0; z < AantalZakken; ++z)
         if (ZakLabels[static_cast<std::size_t>(z)].plaats.Bevat(punt.x(), punt.y()))
             verteller_.LabelAangeraakt(z, ronde_.zak(z).aantal, t.ms, t.eigen);
+    // After the check a wrong picture says the count it belonged to, as that bag's label would.
+    for (int i = 0; i < AantalVoorwerpen; ++i) {
+        const auto ligt = ronde_.Ligt(i);
+        const auto juist = ronde_.JuisteZak(i);
+        if (ligt && juist && VakjeVlak(ligt->zak, ligt->slot).Bevat(punt.x(), punt.y()) &&
+            Toon(ronde_.zak(ligt->zak).vakjes[static_cast<std::size_t>(ligt->slot)], foutenTonen_) ==
+                Weergave::MetKruis)
+            verteller_.LabelAangeraakt(*juist, ronde_.zak(*juist).aantal, t.ms, t.eigen);
+    }
     if (Opdracht.plaats.Bevat(punt.x(), punt.y())) verteller_.OpdrachtAangeraakt(t.ms, t.eigen);
 }
 

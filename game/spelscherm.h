@@ -100,6 +100,7 @@ private:
     QVariantAnimation* terugglijden_;
     Verteller verteller_;
     QTimer* hangklok_;   // how long a dragged picture hangs over one bag
+    bool foutenTonen_;   // a parent's choice: wrong pictures show at the check
     Spelweergave* weergave_;
     bool gesloten_ = false;
 };

@@ -138,17 +138,39 @@ TEST_P(SpelschermTest, TabRunsThroughThePicturesTheButtonAndTheIcons) {
                                          scherm.plaatjes[3],
                                          scherm.plaatjes[4],
                                          scherm.knopJuist,
-                                         scherm.gereedschap->iconen[0],
                                          scherm.gereedschap->iconen[1],
                                          scherm.gereedschap->iconen[2],
                                          scherm.gereedschap->iconen[3],
-                                         scherm.gereedschap->iconen[4]};
-    EXPECT_EQ(gezien, verwacht);
-    EXPECT_GT(RingGeel(scherm.gereedschap->iconen[4]), 20) << "the icons show the ring too";
+                                         scherm.gereedschap->iconen[4],
+                                         scherm.gereedschap->iconen[0]};
+    EXPECT_EQ(gezien, verwacht) << "the adults' icon comes last";
+    EXPECT_GT(RingGeel(scherm.gereedschap->iconen[0]), 20) << "the icons show the ring too";
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), scherm.plaatjes[0]) << "and round again";
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    EXPECT_EQ(QApplication::focusWidget(), scherm.gereedschap->iconen[4]);
+    EXPECT_EQ(QApplication::focusWidget(), scherm.gereedschap->iconen[0]);
+}
+
+// A child who dropped the last picture and presses Tab, then Enter, must not land on the usage
+// agreement: from "Juist ?" and from "Nog eens" Tab goes to the music, never to the adults' icon.
+TEST_P(SpelschermTest, TabAfterTheLastDropGoesOnToThePlayIconsNotTheAdults) {
+    for (int i = 0; i < 4; ++i) Sleep(i, JuisteZak(i));
+    Toets(Qt::Key_Down);
+    ASSERT_EQ(Gefocust(), 4);
+    WachtDubbelklik();
+    Toets(Qt::Key_Return);
+    WachtDubbelklik();
+    Toets(Qt::Key_Space);
+    ASSERT_TRUE(scherm.knopJuist->hasFocus());
+    Toets(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), scherm.gereedschap->iconen[Gereedschap::Muziek]) << "from Juist ?";
+    Toets(Qt::Key_Backtab);
+    ASSERT_TRUE(scherm.knopJuist->hasFocus());
+    WachtDubbelklik();
+    Toets(Qt::Key_Return);
+    ASSERT_TRUE(scherm.knopNogEens->hasFocus());
+    Toets(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), scherm.gereedschap->iconen[Gereedschap::Muziek]) << "from Nog eens";
 }
 
 TEST_P(SpelschermTest, PicturesAndBagsHaveNamesForAScreenReaderButNeverTheirCounts) {

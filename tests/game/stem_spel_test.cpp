@@ -1,7 +1,8 @@
 // Guards the game screen's voice and its cheer as a child meets them: a touched count speaks,
 // once for a hurried double click; a picture held over a bag speaks its count after a while; a
 // keyboard lift speaks at once; "Juist ?" speaks the score and its praise, which are also what a
-// screen reader reads; a round of 10 op 10 sends up stars that "Nog eens" ends at once.
+// screen reader reads; after it each picture says its mark and a wrong one where it belonged; a
+// round of 10 op 10 sends up stars that "Nog eens" ends at once.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include "game/indeling.h"
 #include "game/juichen.h"
 #include "game/spelscherm.h"
+#include "platform/plek.h"
 #include "sound/muziek.h"
 #include "sound/zinnen.h"
 #include "tests/gedeeld/pixels.h"
@@ -113,6 +115,47 @@ TEST_F(StemSpel, TheCheckSpeaksTheScoreAndAScreenReaderReadsTheSame) {
     EXPECT_EQ(d.spreker.gezegd, std::vector<Uiting>{ZegScore(score)});
     EXPECT_EQ(scherm.knopNogEens->accessibleDescription().toStdString(), Woorden(ZegScore(score)));
     EXPECT_EQ(Sterpixels(), 0) << "no cheer below ten";
+}
+
+// After the check each picture says what the marks show, and a wrong one, touched, says the count
+// it belonged to, as that bag's label would.
+TEST_F(StemSpel, AfterTheCheckEachPictureSaysItsMarkAndAWrongOneWhereItBelonged) {
+    for (int i = 0; i < 20 && !FouteZak(1); ++i) {
+        scherm.knopJuist->click();
+        scherm.knopNogEens->click();
+    }
+    const std::optional<int> fout = FouteZak(1);
+    ASSERT_TRUE(fout);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(scherm.plaatjes[static_cast<std::size_t>(i)]->accessibleDescription(), "") << "while playing";
+    Sleep(0, JuisteZak(0));
+    Sleep(1, *fout);
+    scherm.knopJuist->click();
+    const auto hoort = [&](int i) { return ", hoort bij " + Woorden(Aantal(JuisteZak(i))); };
+    const std::vector<std::string> verwacht{"goed", "fout" + hoort(1), "niet in een zak" + hoort(2),
+                                            "niet in een zak" + hoort(3), "niet in een zak" + hoort(4)};
+    for (int i = 0; i < 5; ++i) {
+        const Plek* plaatje = scherm.plaatjes[static_cast<std::size_t>(i)];
+        EXPECT_EQ(plaatje->accessibleDescription().toStdString(), verwacht[static_cast<std::size_t>(i)]) << i;
+        EXPECT_TRUE(plaatje->isVisibleTo(&scherm)) << "a screen reader finds picture " << i;
+    }
+    const auto ligt = scherm.ronde().Ligt(1);
+    ASSERT_TRUE(ligt);
+    EXPECT_EQ(scherm.plaatjes[1]->geometry(),
+              scherm.viewport().NaarPixels(indeling::VakjeVlak(ligt->zak, ligt->slot)).toAlignedRect())
+        << "found where it lies";
+
+    d.spreker.gezegd.clear();
+    Klik(Midden(indeling::VakjeVlak(ligt->zak, ligt->slot)), 20'000);
+    EXPECT_EQ(d.spreker.gezegd, std::vector<Uiting>{Aantal(JuisteZak(1))}) << "the wrong picture";
+    const auto goed = scherm.ronde().Ligt(0);
+    ASSERT_TRUE(goed);
+    Klik(Midden(indeling::VakjeVlak(goed->zak, goed->slot)), 21'000);
+    EXPECT_EQ(d.spreker.gezegd.size(), 1u) << "a right picture is quiet";
+
+    scherm.knopNogEens->click();
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(scherm.plaatjes[static_cast<std::size_t>(i)]->accessibleDescription(), "") << "a new round " << i;
 }
 
 TEST_F(StemSpel, TenOpTenSendsUpStarsThatNogEensEndsAtOnce) {
