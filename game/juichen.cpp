@@ -10,25 +10,30 @@
 
 namespace {
 
-// Each star: where it starts (twips), when it sets off, how big it is. They rise where the
-// pictures stood, a column that a round of 10 op 10 has emptied, so no star ever hides one of
-// the things counted in the bags.
+// Each star: where it starts (twips), when it sets off, how big it is. They are spread over the
+// whole width, from the column over the three bags to the right edge, big enough to be seen from
+// across the room.
 struct Start {
     int x;
     double vertrek;
     int straal;
 };
-constexpr std::array<Start, 10> Starts{{{700, 0.00, 260},
-                                        {1500, 0.12, 200},
-                                        {2300, 0.05, 300},
-                                        {1000, 0.30, 220},
-                                        {1900, 0.22, 280},
-                                        {600, 0.42, 200},
-                                        {2500, 0.36, 240},
-                                        {1300, 0.50, 300},
-                                        {2100, 0.58, 200},
-                                        {900, 0.64, 260}}};
-constexpr int Van = 7000, Tot = 300;   // the stars rise from the icons to the top
+constexpr std::array<Start, 14> Starts{{{1500, 0.00, 520},
+                                        {4600, 0.04, 620},
+                                        {7600, 0.08, 560},
+                                        {10600, 0.02, 600},
+                                        {3000, 0.16, 480},
+                                        {6100, 0.20, 640},
+                                        {9100, 0.14, 500},
+                                        {11300, 0.26, 440},
+                                        {800, 0.30, 460},
+                                        {4000, 0.36, 560},
+                                        {7000, 0.32, 480},
+                                        {9900, 0.42, 620},
+                                        {2300, 0.48, 580},
+                                        {5500, 0.52, 500}}};
+// The stars rise from just above the score and the buttons to the top, so the score stays in sight.
+constexpr int Van = 6600, Tot = 200;
 
 QPainterPath Vijfpunt(const Ster& s) {
     QPainterPath pad;
@@ -53,8 +58,8 @@ std::vector<Ster> Sterren(double t, const Viewport& vp) {
         const double eigen = (t - s.vertrek) / (1.0 - s.vertrek);   // this star's own 0..1
         if (eigen <= 0 || eigen >= 1) continue;
         const double y = Van + (Tot - Van) * (1 - (1 - eigen) * (1 - eigen));   // slowing as it rises
-        const double x = s.x + 150 * std::sin(eigen * 2 * std::numbers::pi);    // a gentle sway
-        const double dekking = eigen < 0.6 ? 1.0 : (1 - eigen) / 0.4;
+        const double x = s.x + 250 * std::sin(eigen * 2 * std::numbers::pi);    // a gentle sway
+        const double dekking = eigen < 0.1 ? eigen / 0.1 : eigen < 0.6 ? 1.0 : (1 - eigen) / 0.4;
         sterren.push_back({vp.NaarPixels(x, y), s.straal * vp.K(), dekking});
     }
     return sterren;

@@ -1,13 +1,15 @@
 #pragma once
-// The cheer for a round of 10 op 10: golden stars rise gently where the pictures stood and fade,
-// for about a second and a half. Nothing flashes; the game goes on underneath, and "Nog eens" ends it.
+// The cheer for a round of 10 op 10: large golden stars rise over the whole playing field, the
+// bags included, and fade, for about two seconds. Every picture is in a bag then, and they all
+// pass, so nothing counted stays hidden; they stay above the score the child is looking at.
+// Nothing flashes; the game goes on underneath, and "Nog eens" ends it.
 #include <QRegion>
 #include <vector>
 
 class QPainter;
 class Viewport;
 
-inline constexpr int JuichMs = 1500;
+inline constexpr int JuichMs = 2000;
 inline constexpr unsigned SterGoud = 0xFFC21A;   // warmer than the yellow of the focus ring
 
 struct Ster {
