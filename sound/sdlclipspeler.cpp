@@ -11,6 +11,8 @@ namespace {
 
 // The mixer's tag for the channels a blip may take.
 constexpr int Blipkanalen = 1;
+// A blip that falls on a spoken word steps back (12 dB) so the child still hears the count.
+constexpr int OnderWoord = MIX_MAX_VOLUME / 4;
 
 }   // namespace
 
@@ -34,6 +36,7 @@ void SdlClipSpeler::Speel(const Geluidsclip& clip) {
     int kanaal = Mix_GroupAvailable(Blipkanalen);
     if (kanaal < 0) kanaal = Mix_GroupOldest(Blipkanalen);
     if (kanaal < 0) return;
+    Mix_Volume(kanaal, Mix_Playing(SdlStemkanaal::Kanaal) ? OnderWoord : MIX_MAX_VOLUME);
     // A long sound put in the blip's place is cut off by the mixer itself.
     Mix_PlayChannelTimed(kanaal, stuk_, 0, MaxClipMs);
 }

@@ -3,7 +3,8 @@
 // game screen goes on at a drop. The clip is decoded once and kept while the same bytes come
 // again; a quick second drop sounds on another channel beside the first. The blip's channels
 // are all but the voice's (sound/sdlstemkanaal.h), so a blip never lands where the words are
-// said, also before the voice is made. Made only while the sound device is open.
+// said, also before the voice is made; one that falls on a word is played softer. Made only
+// while the sound device is open.
 #include "sound/clip.h"
 
 struct Mix_Chunk;

@@ -1,7 +1,8 @@
 // Guards the voice through the real mixer, heard on SDL's "disk" driver: a word is heard
 // within 150 ms of Zeg, which returns while it still sounds; a new word cuts off the one
-// still speaking; the drop blip never takes the voice's channel; under a word the music is
-// ducked, not stopped, and comes back after it. Without a device the voice is silent.
+// still speaking; the drop blip never takes the voice's channel and is softer on a word; under
+// a word the music is ducked, not stopped, and comes back after it. Without a device the voice
+// is silent.
 // Each test runs in its own process, so each may pick its own audio driver.
 #include <gtest/gtest.h>
 
@@ -132,6 +133,37 @@ TEST_F(SpraakMetMuziek, TheMusicIsDuckedUnderAWordAndComesBackAfter) {
     EXPECT_LT(onder, voor - 6) << "before " << voor << " dB, under the word " << onder << " dB";
     EXPECT_GT(na, onder + 6) << "after " << na << " dB, under the word " << onder << " dB";
     EXPECT_GT(onder, -60) << "the music still plays under the word";
+}
+
+// A child hangs over a bag, hears "zes stuks" begin and drops: the blip must not drown the count.
+TEST_F(SpraakMetMuziek, ABlipOnAWordIsPlayedSofterAndWholeAfterIt) {
+    Schrijf("Stem/zacht.ogg", ZachteWav(1000));
+    const Schijfopname opname("spraak-blip");
+    Geluidsapparaat apparaat;
+    ASSERT_TRUE(apparaat.IsOpen());
+    SdlStemkanaal kanaal;
+    Stem stem(map / "Stem", kanaal);
+    std::ifstream in(fs::path(KD_ASSETS) / "Geluid" / "blip.wav", std::ios::binary);
+    const Geluidsclip blip{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // How loud a blip is heard: the loudest 100 ms of the 400 ms after it is played.
+    const auto hoor = [&] {
+        const auto begin = opname.Grootte();
+        apparaat.Speler().Speel(blip);
+        WachtOp(opname, begin, 400);
+        double luidst = -200;
+        for (int ms = 0; ms < 300; ms += 50) luidst = std::max(luidst, RmsDb(Stuk(opname, begin, ms, ms + 100)));
+        return luidst;
+    };
+    const double alleen = hoor();
+    stem.Zeg({"zacht"});
+    const double opWoord = hoor();
+    Wacht(1000);
+    ASSERT_FALSE(Mix_Playing(SdlStemkanaal::Kanaal));
+    const double daarna = hoor();
+    EXPECT_GT(alleen, -40) << "the blip is heard";
+    EXPECT_LT(opWoord, alleen - 9) << "alone " << alleen << " dB, on a word " << opWoord << " dB";
+    EXPECT_GT(opWoord, -60) << "softer, not gone";
+    EXPECT_NEAR(daarna, alleen, 1.5) << "whole again after the word";
 }
 
 TEST(Spraak, WithoutADeviceOrSwitchedOffNothingIsSaid) {
