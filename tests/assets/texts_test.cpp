@@ -130,6 +130,18 @@ TEST(Help, ExplainsTheGameAndEveryButton) {
     EXPECT_EQ(t.regels.back(), QStringLiteral("Veel plezier !"));
 }
 
+// A parent reads in the game itself what it does beyond the child's part: the voice, the marks,
+// the keys, where the settings live and where the results are.
+TEST(Help, TellsAParentAboutVoiceMarksKeysSettingsAndResults) {
+    const Tekst t = LeesTekst("Help.txt");
+    const std::array<const char16_t*, 10> woorden = {
+        u"spreekt",           u"vinkje",   u"kruis",         u"Enter",          u"Tab", u"Instellingen.ini",
+        u"/etc/krimbodravel", u"Spraak=0", u"FoutenTonen=0", u"\"Resultaten\"",
+    };
+    for (const char16_t* w : woorden)
+        EXPECT_TRUE(Bevat(t, QString::fromUtf16(w))) << QString::fromUtf16(w).toStdString();
+}
+
 // --- Overeenkomst.txt ------------------------------------------------------------------
 
 TEST(Overeenkomst, KeepsItsLayout) {
