@@ -1,12 +1,14 @@
 // Renders the game's screens to PNG files for review, without a display:
 //   schermafdruk <folder>
-// writes intro.png; at 808 x 584 (the design size), 1920 x 1080 and 3840 x 2160 spel-<b>x<h>-spelen.png,
-// -slepen.png, -nagekeken.png and -muziek.png (a fresh round, a picture dragged over a bag,
-// the check with three objects in their right bags and one in a wrong bag, the tune panel
-// open with the music off; at the first two sizes also -toets-focus.png and -toets-optillen.png,
-// the keyboard focus on a picture and that picture lifted by the keyboard over bag 2); help.png, a help window halfway
-// through its first pass; gebruik-<b>x<h>.png, the usage agreement; and einde-<b>x<h>.png, the thanks to a child called
-// Tijl (also at 3840 x 2160); resultaten-<b>x<h>.png, the results of three children from a made-up book.
+// writes intro.png; at 808 x 584 (the design size), 1024 x 768, 1920 x 1080 and 3840 x 2160
+// spel-<b>x<h>-spelen.png, -slepen.png, -nagekeken.png and -muziek.png (a fresh round, a picture
+// dragged over a bag, the check with three objects in their right bags and one in a wrong bag,
+// the tune panel open with the music off; at every size but the largest also -toets-focus.png
+// and -toets-optillen.png, the keyboard focus on a picture and that picture lifted by the
+// keyboard over bag 2); help.png, a help window halfway through its first pass;
+// gebruik-<b>x<h>.png, the usage agreement; and einde-<b>x<h>.png, the thanks to a child called
+// Tijl (also at 3840 x 2160); resultaten-<b>x<h>.png, the results of three children from a
+// made-up book.
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -113,7 +115,7 @@ int main(int argc, char* argv[]) {
     QApplication::processEvents();
     intro->grab().save(uit.filePath(QStringLiteral("intro.png")));
 
-    for (const QSize grootte : {QSize(808, 584), QSize(1920, 1080), QSize(3840, 2160)}) {
+    for (const QSize grootte : {QSize(808, 584), QSize(1024, 768), QSize(1920, 1080), QSize(3840, 2160)}) {
         Spelscherm scherm(diensten, programma.Muziek());
         scherm.resize(grootte);
         scherm.show();
