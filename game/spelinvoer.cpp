@@ -30,6 +30,7 @@ std::optional<Toetsdruk> Spelinvoer::Toets(const QKeyEvent* e) {
         return std::nullopt;
     }
     qCDebug(MeldingInvoer) << "key" << e->key() << "asks" << static_cast<int>(druk.verb) << druk.zak;
+    if (druk.verb == Verb::Kies) laatste_ = Wanneer(e);
     return druk;
 }
 
@@ -37,5 +38,14 @@ bool Spelinvoer::Klik(const QInputEvent* e) {
     toetsenbord_ = false;
     const bool haastig = Haastig(e, Haastwacht::Handeling::Klik());
     if (haastig) qCDebug(MeldingInvoer) << "the rest of a double click: counted once";
+    if (!haastig) laatste_ = Wanneer(e);
     return !haastig;
+}
+
+bool Spelinvoer::InRust(const QInputEvent* e) const {
+    const Tijdstip t = Wanneer(e);
+    // Times on two clocks say nothing about each other: then the press counts.
+    const bool rust = rust_ && rust_->eigen == t.eigen && t.ms < rust_->ms + RustMs;
+    if (rust) qCDebug(MeldingInvoer) << "Nog eens pressed" << t.ms - rust_->ms << "ms after the check: too soon";
+    return rust;
 }

@@ -31,6 +31,12 @@ public:
     std::optional<Toetsdruk> Toets(const QKeyEvent* e);
     // Whether a press or touch of a round button counts: not the rest of a double click.
     bool Klik(const QInputEvent* e);
+    // "Nog eens" takes nothing in the first second after the press that checked the round: the
+    // rest of a triple click, or Enter hammered, must not deal the next round before the child
+    // saw the score.
+    static constexpr std::uint64_t RustMs = 1000;
+    void Nagekeken() { rust_ = laatste_; }
+    bool InRust(const QInputEvent* e) const;
     // The mouse or a finger was used on the screen itself.
     void Muis() { toetsenbord_ = false; }
 
@@ -41,6 +47,8 @@ private:
     bool Haastig(const QInputEvent* e, Haastwacht::Handeling handeling);
 
     Haastwacht haast_;
-    QElapsedTimer aankomst_;   // the clock for events that carry no time of their own
+    std::optional<Tijdstip> laatste_;   // the last press or Enter that counted
+    std::optional<Tijdstip> rust_;      // the one that checked the round
+    QElapsedTimer aankomst_;            // the clock for events that carry no time of their own
     bool toetsenbord_ = false;
 };

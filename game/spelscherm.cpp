@@ -148,6 +148,7 @@ void Spelscherm::Juist() {
     ToonKnoppen();
     update();
     if (alNagekeken) return;
+    invoer_.Nagekeken();
     qCDebug(MeldingRonde) << "checked: score" << score;
     emit Nagekeken();
     verteller_.Nagekeken(score);
@@ -205,11 +206,15 @@ bool Spelscherm::eventFilter(QObject* object, QEvent* e) {
     switch (e->type()) {
         case QEvent::KeyPress: {
             const auto* toets = static_cast<QKeyEvent*>(e);
-            return !invoer_.Toets(toets) && VanToets(toets->key()).verb == Verb::Kies;
+            const std::optional<Toetsdruk> druk = invoer_.Toets(toets);
+            if (!druk) return VanToets(toets->key()).verb == Verb::Kies;
+            return object == knopNogEens && druk->verb == Verb::Kies && invoer_.InRust(toets);
         }
         case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            return !invoer_.Klik(static_cast<QInputEvent*>(e));
+        case QEvent::MouseButtonDblClick: {
+            const auto* druk = static_cast<QInputEvent*>(e);
+            return !invoer_.Klik(druk) || (object == knopNogEens && invoer_.InRust(druk));
+        }
         case QEvent::MouseButtonRelease:
             // The release of an eaten press finds the button not pressed: it does nothing.
             return false;

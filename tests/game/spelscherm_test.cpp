@@ -70,25 +70,51 @@ TEST_P(SpelschermTest, ADoubleClickOnJuistKeepsTheScoreInSight) {
     EXPECT_EQ(ronde().fase(), Fase::Nagekeken);
     ASSERT_TRUE(scherm.knopNogEens->isVisible());
 
-    Klik(scherm.knopNogEens, t + 900);
+    Klik(scherm.knopNogEens, t + 1100);
     EXPECT_TRUE(scherm.knopJuist->isVisible()) << "a deliberate click deals the next round";
     // And "Juist ?", back in its place, ignores the rest of that click in turn.
-    Muis(scherm.knopJuist, QEvent::MouseButtonDblClick, t + 1100);
-    Muis(scherm.knopJuist, QEvent::MouseButtonRelease, t + 1150);
+    Muis(scherm.knopJuist, QEvent::MouseButtonDblClick, t + 1300);
+    Muis(scherm.knopJuist, QEvent::MouseButtonRelease, t + 1350);
     EXPECT_TRUE(scherm.knopJuist->isVisible());
     EXPECT_EQ(ronde().fase(), Fase::Spelen) << "the new round is not checked";
 }
 
-TEST_P(SpelschermTest, EnterTwiceInAHurryChecksOnceAndADeliberateEnterDealsOn) {
-    for (int i = 0; i < 5; ++i) Sleep(i, JuisteZak(i));
-    scherm.knopJuist->setFocus(Qt::TabFocusReason);
-    const ulong t = 2'000'000;
-    Toets(scherm.knopJuist, Qt::Key_Return, t);
-    ASSERT_TRUE(scherm.knopNogEens->hasFocus());
-    Toets(scherm.knopNogEens, Qt::Key_Return, t + 150);
-    EXPECT_EQ(ronde().fase(), Fase::Nagekeken) << "the score stays in sight";
-    Toets(scherm.knopNogEens, Qt::Key_Return, t + 600);
-    EXPECT_EQ(ronde().fase(), Fase::Spelen);
+// Clicks or Enter presses on "Juist ?" and what then lands on "Nog eens", by the times the child
+// made them: in the first second after the check the score stays in sight, whatever the rhythm.
+TEST_P(SpelschermTest, NogEensTakesNothingInTheFirstSecondAfterTheCheck) {
+    struct Geval {
+        const char* wat;
+        bool toets;
+        std::vector<ulong> daarna;   // ms after the press that checked
+        Fase fase;
+    };
+    const Geval gevallen[] = {
+        {"three clicks 250 ms apart", false, {250, 500}, Fase::Nagekeken},
+        {"four clicks 250 ms apart", false, {250, 500, 750}, Fase::Nagekeken},
+        {"a deliberate click a second later", false, {1050}, Fase::Spelen},
+        {"Enter twice in a hurry", true, {150}, Fase::Nagekeken},
+        {"Enter again after half a second", true, {600}, Fase::Nagekeken},
+        {"a deliberate Enter a second later", true, {1050}, Fase::Spelen},
+    };
+    ulong t = 2'000'000;
+    for (const Geval& g : gevallen) {
+        if (ronde().fase() == Fase::Nagekeken) scherm.knopNogEens->click();
+        for (int i = 0; i < 5; ++i) Sleep(i, JuisteZak(i));
+        if (g.toets) {
+            scherm.knopJuist->setFocus(Qt::TabFocusReason);
+            Toets(scherm.knopJuist, Qt::Key_Return, t);
+        } else {
+            Klik(scherm.knopJuist, t);
+        }
+        ASSERT_EQ(ronde().fase(), Fase::Nagekeken) << g.wat;
+        for (const ulong na : g.daarna)
+            if (g.toets)
+                Toets(scherm.knopNogEens, Qt::Key_Return, t + na);
+            else
+                Klik(scherm.knopNogEens, t + na);
+        EXPECT_EQ(ronde().fase(), g.fase) << g.wat;
+        t += 100'000;
+    }
 }
 
 TEST_P(SpelschermTest, APressThatArrivesLateButWasMeantCounts) {
@@ -194,8 +220,8 @@ TEST_P(SpelschermTest, HeldKeysAndHurriedPressesOnABusyComputer) {
     }
 
     // Two clicks on "Juist ?": pressed 80 ms apart but handed over late, together, the second
-    // lands on "Nog eens" and does nothing; 600 ms apart, it deals the next round.
-    for (const auto& [tussen, fase] : {std::pair{80ul, Fase::Nagekeken}, std::pair{600ul, Fase::Spelen}}) {
+    // lands on "Nog eens" and does nothing; 1100 ms apart, it deals the next round.
+    for (const auto& [tussen, fase] : {std::pair{80ul, Fase::Nagekeken}, std::pair{1100ul, Fase::Spelen}}) {
         if (ronde().fase() == Fase::Nagekeken) Klik(scherm.knopNogEens, begin);
         begin += 10'000;
         Klik(scherm.knopJuist, begin);

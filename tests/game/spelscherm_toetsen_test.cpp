@@ -45,6 +45,9 @@ TEST_P(SpelschermTest, AWholeRoundPlayedWithTheKeyboardAloneScoresTen) {
     ASSERT_TRUE(scherm.knopNogEens->hasFocus());
     WachtDubbelklik();
     Toets(Qt::Key_Return);
+    EXPECT_FALSE(scherm.knopJuist->isVisible()) << "the score stays in sight for a moment";
+    QTest::qWait(Spelinvoer::RustMs);
+    Toets(Qt::Key_Return);
     EXPECT_TRUE(scherm.knopJuist->isVisible());
     EXPECT_EQ(Gefocust(), 0) << "the next round goes on at its first picture";
 }
