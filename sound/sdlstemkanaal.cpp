@@ -4,7 +4,8 @@
 #include <SDL_mixer.h>
 
 #include <chrono>
-#include <climits>
+
+#include "sound/stemklank.h"
 
 namespace {
 
@@ -19,7 +20,6 @@ std::int64_t NuMs() {
 }   // namespace
 
 SdlStemkanaal::SdlStemkanaal() {
-    Mix_Init(MIX_INIT_OGG);
     Mix_ReserveChannels(Kanaal + 1);
     dempen_ = std::jthread([this](std::stop_token stop) { Demp(stop); });
 }
@@ -29,19 +29,16 @@ SdlStemkanaal::~SdlStemkanaal() {
     dempen_.join();
     Mix_HaltChannel(Kanaal);
     if (speelt_) Mix_FreeChunk(speelt_);
-    for (auto& [naam, stuk] : stukken_) Mix_FreeChunk(stuk);
     if (muziekVolume_ != Demper::Vol) Mix_VolumeMusic(Demper::Vol);
     Mix_ReserveChannels(0);
 }
 
-bool SdlStemkanaal::Neem(const std::string& naam, const std::string& bytes) {
-    if (bytes.size() > static_cast<std::size_t>(INT_MAX)) return false;
-    SDL_RWops* bron = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    Mix_Chunk* stuk = bron ? Mix_LoadWAV_RW(bron, 1) : nullptr;
-    if (!stuk) return false;
-    if (auto& oud = stukken_[naam]) Mix_FreeChunk(oud);
-    stukken_[naam] = stuk;
-    return true;
+std::string SdlStemkanaal::Neem(const std::string& naam, const std::string& bytes) {
+    Klankvorm vorm{};
+    Mix_QuerySpec(&vorm.frequentie, &vorm.formaat, &vorm.kanalen);
+    Klank klank = MaakKlank(bytes, vorm);
+    if (klank.fout.empty()) klanken_[naam] = std::move(klank.monsters);
+    return klank.fout;
 }
 
 void SdlStemkanaal::Speel(const Uiting& clips) {
@@ -59,10 +56,10 @@ void SdlStemkanaal::Speel(const Uiting& clips) {
     const unsigned char stil = SDL_AUDIO_ISSIGNED(formaat) ? 0 : 0x80;
     uiting_.clear();
     for (const std::string& clip : clips) {
-        const auto stuk = stukken_.find(clip);
-        if (stuk == stukken_.end()) continue;
+        const auto klank = klanken_.find(clip);
+        if (klank == klanken_.end()) continue;
         if (!uiting_.empty()) uiting_.insert(uiting_.end(), pauze, stil);
-        uiting_.insert(uiting_.end(), stuk->second->abuf, stuk->second->abuf + stuk->second->alen);
+        uiting_.insert(uiting_.end(), klank->second.begin(), klank->second.end());
     }
     if (uiting_.empty()) return;
     speelt_ = Mix_QuickLoad_RAW(uiting_.data(), static_cast<Uint32>(uiting_.size()));

@@ -28,7 +28,7 @@ public:
     SdlStemkanaal(const SdlStemkanaal&) = delete;
     SdlStemkanaal& operator=(const SdlStemkanaal&) = delete;
 
-    bool Neem(const std::string& naam, const std::string& bytes) override;
+    std::string Neem(const std::string& naam, const std::string& bytes) override;
     void Speel(const Uiting& clips) override;
     void Zwijg() override;
     bool Speelt() const override;
@@ -37,7 +37,7 @@ private:
     void Demp(std::stop_token stop);
     void ZetMuziek(bool spreekt);
 
-    std::map<std::string, Mix_Chunk*> stukken_;
+    std::map<std::string, std::vector<unsigned char>> klanken_;   // each clip in the mixer's own sound
     // The utterance that plays: the clips' sound one after the other, and the chunk over it.
     std::vector<unsigned char> uiting_;
     Mix_Chunk* speelt_ = nullptr;

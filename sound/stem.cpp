@@ -44,8 +44,8 @@ bool Stem::Klaar(const std::string& naam) {
         Meld(pad, "is empty");
         return false;
     }
-    if (!kanaal_.Neem(naam, gelezen.bytes)) {
-        Meld(pad, "cannot be played");
+    if (const std::string fout = kanaal_.Neem(naam, gelezen.bytes); !fout.empty()) {
+        Meld(pad, fout);
         return false;
     }
     klaar = true;

@@ -1,6 +1,7 @@
 #pragma once
 // The game's voice: reads each clip once from the Stem folder and has the channel say it.
-// A clip that cannot be used (missing, not a plain file, far too large, empty, not a sound)
+// A clip that cannot be used (missing, not a plain file, far too large, empty, not a sound,
+// far too long)
 // is named once on stderr and is silence; the rest of what is said goes on.
 #include <cstdint>
 #include <filesystem>

@@ -9,9 +9,9 @@
 class Stemkanaal {
 public:
     virtual ~Stemkanaal() = default;
-    // Takes the bytes of clip `naam` (an Ogg Vorbis or WAV file) to play later; false when
-    // they cannot be played.
-    virtual bool Neem(const std::string& naam, const std::string& bytes) = 0;
+    // Takes the bytes of clip `naam` (an Ogg Vorbis or WAV file) to play later; says why not
+    // when they cannot be played ("cannot be played", "lasts ..."), nothing when they can.
+    virtual std::string Neem(const std::string& naam, const std::string& bytes) = 0;
     // Plays clips it has taken, one after the other, in place of whatever it still plays.
     virtual void Speel(const Uiting& clips) = 0;
     // Stops what it plays.

@@ -1,8 +1,8 @@
 // Guards the voice through the real mixer, heard on SDL's "disk" driver: a word is heard
 // within 150 ms of Zeg, which returns while it still sounds; a new word cuts off the one
 // still speaking; the drop blip never takes the voice's channel and is softer on a word; under
-// a word the music is ducked, not stopped, and comes back after it. Without a device the voice
-// is silent.
+// a word the music is ducked, not stopped, and comes back after it; a clip far too long is
+// refused with one line. Without a device the voice is silent.
 // Each test runs in its own process, so each may pick its own audio driver.
 #include <gtest/gtest.h>
 
@@ -22,6 +22,7 @@
 #include "sound/zinnen.h"
 #include "tests/gedeeld/schijfopname.h"
 #include "tests/gedeeld/tijdelijke_map.h"
+#include "tests/sound/stille_ogg.h"
 
 namespace fs = std::filesystem;
 
@@ -164,6 +165,27 @@ TEST_F(SpraakMetMuziek, ABlipOnAWordIsPlayedSofterAndWholeAfterIt) {
     EXPECT_LT(opWoord, alleen - 9) << "alone " << alleen << " dB, on a word " << opWoord << " dB";
     EXPECT_GT(opWoord, -60) << "softer, not gone";
     EXPECT_NEAR(daarna, alleen, 1.5) << "whole again after the word";
+}
+
+// A parent's copy holds a valid Ogg of ten minutes of silence as the instruction, under 2 MB like
+// a clip: it is refused with one line before it is decoded, and the counts are said as ever.
+TEST_F(SpraakMetMuziek, AClipFarTooLongIsRefusedWithOneLineAndTheRestIsSaid) {
+    Schrijf("Stem/opdracht.ogg", StilleOgg(600));
+    fs::copy_file(StemMap / "aantal-1.ogg", map / "Stem" / "aantal-1.ogg");
+    const Schijfopname opname("spraak-lang");
+    Geluidsapparaat apparaat;
+    ASSERT_TRUE(apparaat.IsOpen());
+    SdlStemkanaal kanaal;
+    Stem stem(map / "Stem", kanaal);
+    testing::internal::CaptureStderr();
+    stem.Zeg(ZegOpdracht());
+    stem.Zeg(ZegOpdracht());
+    EXPECT_FALSE(Mix_Playing(SdlStemkanaal::Kanaal));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "krimbodravel.geluid: the spoken clip " +
+                                                          (map / "Stem" / "opdracht.ogg").string() +
+                                                          " lasts 600 s, longer than a spoken clip may (10 s)\n");
+    stem.Zeg(ZegAantal(1));
+    EXPECT_TRUE(Mix_Playing(SdlStemkanaal::Kanaal)) << "the count is said";
 }
 
 TEST(Spraak, WithoutADeviceOrSwitchedOffNothingIsSaid) {

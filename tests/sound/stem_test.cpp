@@ -16,9 +16,9 @@ namespace {
 // A channel that notes what it was given and asked, and refuses bytes that say "kapot".
 class OpnameKanaal final : public Stemkanaal {
 public:
-    bool Neem(const std::string& naam, const std::string& bytes) override {
+    std::string Neem(const std::string& naam, const std::string& bytes) override {
         genomen.push_back(naam);
-        return bytes != "kapot";
+        return bytes == "kapot" ? "cannot be played" : "";
     }
     void Speel(const Uiting& clips) override { gespeeld.push_back(clips); }
     void Zwijg() override { ++gezwegen; }
