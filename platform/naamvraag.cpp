@@ -3,7 +3,68 @@
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
+#include <QTextBoundaryFinder>
+#include <QValidator>
+#include <algorithm>
+
+namespace {
+
+// Where the first `n` characters of `tekst` end, as a child counts them.
+qsizetype EindNa(const QString& tekst, int n) {
+    QTextBoundaryFinder grenzen(QTextBoundaryFinder::Grapheme, tekst);
+    qsizetype plek = 0;
+    for (int i = 0; i < n && plek >= 0 && plek < tekst.size(); ++i) plek = grenzen.toNextBoundary();
+    return plek < 0 ? tekst.size() : plek;
+}
+
+// A line break, a tab or another control character: nothing a name can hold.
+bool BreektRegel(QChar c) {
+    const auto soort = c.category();
+    return soort == QChar::Other_Control || soort == QChar::Separator_Line || soort == QChar::Separator_Paragraph;
+}
+
+// Keeps the name field to one line of at most 15 characters while the child types or pastes:
+// what is too much is cut off, never the whole paste refused.
+class Naambewaker final : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& tekst, int& cursor) const override {
+        const QString regel = Naamregel(tekst);
+        if (regel != tekst) {
+            cursor = static_cast<int>(std::min(Naamregel(tekst.left(cursor)).size(), regel.size()));
+            tekst = regel;
+        }
+        return Acceptable;
+    }
+};
+
+}   // namespace
+
+int Tekens(const QString& tekst) {
+    QTextBoundaryFinder grenzen(QTextBoundaryFinder::Grapheme, tekst);
+    int n = 0;
+    while (grenzen.toNextBoundary() > 0) ++n;
+    return n;
+}
+
+QString Naamregel(const QString& tekst) {
+    QString regel;
+    regel.reserve(tekst.size());
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        if (!BreektRegel(tekst[i])) {
+            regel.append(tekst[i]);
+            continue;
+        }
+        regel.append(QLatin1Char(' '));
+        if (tekst[i] == QLatin1Char('\r') && i + 1 < tekst.size() && tekst[i + 1] == QLatin1Char('\n')) ++i;
+    }
+    regel.truncate(EindNa(regel, MaxNaamTekens));
+    return regel;
+}
+
+QString AangenomenNaam(const QString& antwoord) { return Naamregel(antwoord).trimmed(); }
 
 std::optional<QString> DialoogNaamVraag::Vraag(QWidget* boven, const QString& vraag, const QString& titel) {
     QInputDialog box(boven);
@@ -14,6 +75,7 @@ std::optional<QString> DialoogNaamVraag::Vraag(QWidget* boven, const QString& vr
     box.setTextValue(QString());
     box.setOkButtonText(QStringLiteral("OK"));
     box.setCancelButtonText(QStringLiteral("Annuleren"));
+    if (auto* veld = box.findChild<QLineEdit*>()) veld->setValidator(new Naambewaker(veld));
     // Big enough for a child to read, plain text whatever the prompt holds.
     QFont letter(QStringLiteral("Liberation Sans"));
     letter.setPixelSize(16);
@@ -24,5 +86,5 @@ std::optional<QString> DialoogNaamVraag::Vraag(QWidget* boven, const QString& vr
     if (const QScreen* scherm = boven ? boven->screen() : QGuiApplication::primaryScreen())
         box.move(scherm->availableGeometry().center() - box.rect().center());
     if (box.exec() != QDialog::Accepted) return std::nullopt;
-    return box.textValue();
+    return AangenomenNaam(box.textValue());
 }
