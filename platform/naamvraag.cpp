@@ -3,11 +3,15 @@
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTextBoundaryFinder>
 #include <QValidator>
 #include <algorithm>
+
+#include "platform/maximaalscherm.h"
+#include "platform/twips.h"
 
 namespace {
 
@@ -76,15 +80,27 @@ std::optional<QString> DialoogNaamVraag::Vraag(QWidget* boven, const QString& vr
     box.setOkButtonText(QStringLiteral("OK"));
     box.setCancelButtonText(QStringLiteral("Annuleren"));
     if (auto* veld = box.findChild<QLineEdit*>()) veld->setValidator(new Naambewaker(veld));
-    // Big enough for a child to read, plain text whatever the prompt holds.
-    QFont letter(QStringLiteral("Liberation Sans"));
-    letter.setPixelSize(16);
-    box.setFont(letter);
+    // Big enough for a child to read, and as large beside the game as the game is: the letters
+    // and the room around them take the scale of the screen it stands over (12 points is 16
+    // pixels at the design size). Plain text whatever the prompt holds.
+    const Viewport vp(SchaalBoven(boven), {});
+    box.setFont(Arial(12, false, vp));
     for (auto* label : box.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
-    // In the middle of the screen: the game screen behind it may not have its size yet.
+    if (QLayout* indeling = box.layout()) {
+        const double maal = vp.Vergroting();
+        const QMargins rand = indeling->contentsMargins();
+        indeling->setContentsMargins(qRound(rand.left() * maal), qRound(rand.top() * maal), qRound(rand.right() * maal),
+                                     qRound(rand.bottom() * maal));
+        indeling->setSpacing(qRound(std::max(0, indeling->spacing()) * maal));
+    }
+    // In the middle of the screen, and never larger than it: the game screen behind it may not
+    // have its size yet.
     box.adjustSize();
-    if (const QScreen* scherm = boven ? boven->screen() : QGuiApplication::primaryScreen())
-        box.move(scherm->availableGeometry().center() - box.rect().center());
+    if (const QScreen* scherm = boven ? boven->screen() : QGuiApplication::primaryScreen()) {
+        const QRect vrij = scherm->availableGeometry();
+        box.setMaximumSize(vrij.size());
+        box.move(vrij.center() - box.rect().center());
+    }
     if (box.exec() != QDialog::Accepted) return std::nullopt;
     return AangenomenNaam(box.textValue());
 }
