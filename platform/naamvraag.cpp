@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QTextBoundaryFinder>
 #include <QValidator>
@@ -92,6 +93,7 @@ std::optional<QString> DialoogNaamVraag::Vraag(QWidget* boven, const QString& vr
         indeling->setContentsMargins(qRound(rand.left() * maal), qRound(rand.top() * maal), qRound(rand.right() * maal),
                                      qRound(rand.bottom() * maal));
         indeling->setSpacing(qRound(std::max(0, indeling->spacing()) * maal));
+        for (auto* knop : box.findChildren<QPushButton*>()) knop->setIconSize(knop->iconSize() * maal);
     }
     // In the middle of the screen, and never larger than it: the game screen behind it may not
     // have its size yet.

@@ -36,7 +36,8 @@ struct Maten {
     QRect vraag;                    // the name prompt's frame
     QSize vraagBinnen;
     int vraagLetter = 0;
-    int vraagVeld = 0;   // the height of the name field
+    int vraagVeld = 0;      // the height of the name field
+    int vraagPlaatje = 0;   // the size of the pictures on its buttons
 };
 
 // Rows of `beeld` with a white pixel in them.
@@ -85,6 +86,7 @@ protected:
             m.vraagBinnen = box->size();
             m.vraagLetter = box->font().pixelSize();
             if (const auto* veld = box->findChild<QLineEdit*>()) m.vraagVeld = veld->height();
+            if (const auto* knop = box->findChild<QPushButton*>()) m.vraagPlaatje = knop->iconSize().height();
             box->reject();
         });
         kijker.start(5);
@@ -125,6 +127,7 @@ TEST_F(Schaal, ThePromptAndTheHelpWindowScaleWithTheGame) {
              {"prompt height", maal(uhd.vraagBinnen.height(), hd.vraagBinnen.height())},
              {"letters of the prompt", maal(uhd.vraagLetter, hd.vraagLetter)},
              {"name field", maal(uhd.vraagVeld, hd.vraagVeld)},
+             {"pictures on the prompt's buttons", maal(uhd.vraagPlaatje, hd.vraagPlaatje)},
          })
         EXPECT_NEAR(verhouding, 2.0, 0.2) << wat << " at 3840 x 2160 against 1920 x 1080";
     // Beside the game, not at the design's own size: at 1920 x 1080 the game is larger than that.
