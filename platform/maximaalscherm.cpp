@@ -3,6 +3,8 @@
 #include <QIcon>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QWindow>
 
 #include "platform/titel.h"
 
@@ -15,6 +17,21 @@ MaximaalScherm::MaximaalScherm(const QString& naam, const TwipRect& ontwerp, QWi
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(404, 292);
     viewport_ = Viewport::Passend(size(), ontwerp_);
+}
+
+double MaximaalScherm::Schaal() const {
+    const QScreen* scherm = screen();
+    if (!scherm) return viewport_.K();
+    // Maximised, the window fills the screen's free area but for its frame.
+    QSize vrij = scherm->availableGeometry().size();
+    if (const QWindow* venster = windowHandle()) vrij = vrij.shrunkBy(venster->frameMargins());
+    return Viewport::Passend(vrij, ontwerp_).K();
+}
+
+double SchaalBoven(const QWidget* boven) {
+    if (const auto* scherm = qobject_cast<const MaximaalScherm*>(boven ? boven->window() : nullptr))
+        return scherm->Schaal();
+    return Viewport().K();
 }
 
 QPushButton* MaximaalScherm::MaakKnop(const QString& tekst, const char* kleur, const char* ingedrukt, QWidget* ouder) {

@@ -15,6 +15,9 @@ public:
     MaximaalScherm(const QString& naam, const TwipRect& ontwerp, QWidget* ouder = nullptr);
 
     const Viewport& viewport() const { return viewport_; }
+    // The scale (pixels per twip) of this screen once maximised on the screen it stands on,
+    // known before the window system has given it that size.
+    double Schaal() const;
 
     // A big friendly button in the face colour `kleur` (#RRGGBB as text), darker when pressed.
     static QPushButton* MaakKnop(const QString& tekst, const char* kleur, const char* ingedrukt, QWidget* ouder);
@@ -41,5 +44,10 @@ private:
     TwipRect ontwerp_;
     Viewport viewport_;
 };
+
+// The scale (pixels per twip) of a window opened over `boven`: that of `boven` when it is one
+// of our maximised screens, so that what opens over the game (the name prompt, a help window)
+// is as large beside it as the game itself; else the design's own, 15 twips to a pixel.
+double SchaalBoven(const QWidget* boven);
 
 inline constexpr std::uint32_t Schermgrijs = 0xE0E0E0;   // the light grey of every screen

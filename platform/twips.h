@@ -25,6 +25,8 @@ public:
     static Viewport Passend(QSize venster, const TwipRect& ontwerp);
 
     double K() const { return k_; }
+    // How many times its design size (15 twips to a pixel) the design shows.
+    double Vergroting() const { return k_ * 15; }
     QPointF NaarPixels(double x, double y) const { return oorsprong_ + QPointF(x, y) * k_; }
     QRectF NaarPixels(const TwipRect& r) const { return QRectF(NaarPixels(r.x, r.y), QSizeF(r.b * k_, r.h * k_)); }
     QPointF NaarTwips(QPointF p) const { return (p - oorsprong_) / k_; }

@@ -376,7 +376,8 @@ TEST(EchtScherm, EenHeleRunVanIntroTotBedankt) {
     const auto helpVenster = VensterMetNaam("UITLEG", 10s);
     ASSERT_TRUE(helpVenster) << "the help window did not open";
     const auto geopend = std::chrono::steady_clock::now();
-    const QRect sluiten = Viewport().NaarPixels(helpscherm::KnopSluiten).toRect();
+    // The help window has the game screen's scale.
+    const QRect sluiten = Viewport(vp.K(), {}).NaarPixels(helpscherm::KnopSluiten).toRect();
     const QColor cyaan(0, 255, 255);
     EXPECT_EQ(Telling(Foto(fotos, *helpVenster, "help-eerste-ronde"), sluiten, cyaan), 0)
         << "no Sluiten in the first pass";
