@@ -51,13 +51,16 @@ std::vector<Kindoverzicht> MaakOverzicht(const Uitslagenboek& boek) {
 namespace {
 
 // A field as a spreadsheet reads it back: quoted when it holds a comma, a quote or a line break.
+// A name a child typed is text, never a formula: a cell that a spreadsheet would take for one
+// (it begins with =, +, -, @, a tab or a carriage return) gets a leading ' first.
 QString Veld(const QString& tekst) {
-    if (!tekst.contains(QLatin1Char(',')) && !tekst.contains(QLatin1Char('"')) && !tekst.contains(QLatin1Char('\n')) &&
-        !tekst.contains(QLatin1Char('\r')))
-        return tekst;
-    QString binnen = tekst;
-    binnen.replace(QLatin1String("\""), QLatin1String("\"\""));
-    return QLatin1Char('"') + binnen + QLatin1Char('"');
+    QString veld = tekst;
+    if (!veld.isEmpty() && QStringView(u"=+-@\t\r").contains(veld.front())) veld.prepend(QLatin1Char('\''));
+    if (!veld.contains(QLatin1Char(',')) && !veld.contains(QLatin1Char('"')) && !veld.contains(QLatin1Char('\n')) &&
+        !veld.contains(QLatin1Char('\r')))
+        return veld;
+    veld.replace(QLatin1String("\""), QLatin1String("\"\""));
+    return QLatin1Char('"') + veld + QLatin1Char('"');
 }
 
 }   // namespace

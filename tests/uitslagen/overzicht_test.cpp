@@ -1,7 +1,8 @@
 // Guards what an adult reads from the results: per child the number of rounds, the last round's
 // time, the mean, the last twenty scores in order and how often each count went into a wrong
 // bag; and the CSV: a header and one line per picture, fields with commas, quotes or line
-// breaks quoted so that a spreadsheet reads the name back whole.
+// breaks quoted so that a spreadsheet reads the name back whole, and a name that a spreadsheet
+// would run as a formula written as text.
 #include <gtest/gtest.h>
 
 #include "tests/gedeeld/tijdelijke_map.h"
@@ -64,6 +65,30 @@ TEST(Csv, AHeaderAndOneLinePerPictureWithAwkwardNamesQuoted) {
     EXPECT_EQ(csv.toStdString(), verwacht.toStdString());
     const QByteArray regels = MaakCsv({Voorbeeld("a\nb", 1)}, QTimeZone::utc());
     EXPECT_TRUE(regels.contains("\"a\nb\"")) << "a line break inside a name stays inside its quotes";
+}
+
+// A child may type anything as a name; in the spreadsheet it must stay the text it was.
+TEST(Csv, ANameThatLooksLikeAFormulaIsWrittenAsText) {
+    struct Geval {
+        const char* naam;
+        const char* veld;   // how the line begins
+    };
+    for (const auto& g : {
+             Geval{"=HYPERLINK(\"http://x\",\"klik\")", "\"'=HYPERLINK(\"\"http://x\"\",\"\"klik\"\")\","},
+             Geval{"=1+1", "'=1+1,"},
+             Geval{"+31 6 1234", "'+31 6 1234,"},
+             Geval{"-2+3", "'-2+3,"},
+             Geval{"@SUM(A1)", "'@SUM(A1),"},
+             Geval{"\t=1", "'\t=1,"},
+             Geval{"\r=1", "\"'\r=1\","},
+             Geval{"Anne-Fleur", "Anne-Fleur,"},
+             Geval{"Zo\xc3\xab=1", "Zo\xc3\xab=1,"},
+             Geval{" =1", " =1,"},
+         }) {
+        const QByteArray csv = MaakCsv({Voorbeeld(QString::fromUtf8(g.naam), 1)}, QTimeZone::utc());
+        const QByteArray regel = csv.mid(csv.indexOf("\r\n") + 2);
+        EXPECT_TRUE(regel.startsWith(g.veld)) << g.naam << " became " << regel.left(60).toStdString();
+    }
 }
 
 }   // namespace
