@@ -50,14 +50,17 @@ std::vector<Kindoverzicht> MaakOverzicht(const Uitslagenboek& boek) {
 
 namespace {
 
-// A field as a spreadsheet reads it back: quoted when it holds a comma, a quote or a line break.
-// A name a child typed is text, never a formula: a cell that a spreadsheet would take for one
-// (it begins with =, +, -, @, a tab or a carriage return) gets a leading ' first.
+// A spreadsheet with Dutch settings splits a line at ';', as the comma is its decimal sign.
+constexpr QChar Scheiding = u';';
+
+// A field as a spreadsheet reads it back (RFC 4180): quoted when it holds a separator, a
+// quote or a line break, a quote inside doubled. A comma is quoted too, for a spreadsheet that
+// splits at both. A name a child typed is text, never a formula: a cell that a spreadsheet would
+// take for one (it begins with =, +, -, @, a tab or a carriage return) gets a leading ' first.
 QString Veld(const QString& tekst) {
     QString veld = tekst;
     if (!veld.isEmpty() && QStringView(u"=+-@\t\r").contains(veld.front())) veld.prepend(QLatin1Char('\''));
-    if (!veld.contains(QLatin1Char(',')) && !veld.contains(QLatin1Char('"')) && !veld.contains(QLatin1Char('\n')) &&
-        !veld.contains(QLatin1Char('\r')))
+    if (std::none_of(veld.cbegin(), veld.cend(), [](QChar c) { return QStringView(u";,\"\r\n").contains(c); }))
         return veld;
     veld.replace(QLatin1String("\""), QLatin1String("\"\""));
     return QLatin1Char('"') + veld + QLatin1Char('"');
@@ -66,16 +69,22 @@ QString Veld(const QString& tekst) {
 }   // namespace
 
 QByteArray MaakCsv(const std::vector<Uitslag>& rondes, const QTimeZone& zone) {
-    QString csv = QStringLiteral("naam,tijd,score,plaatje,aantal,zak,goed\r\n");
+    QStringList regels{QStringLiteral("naam;tijd;score;plaatje;aantal;zak;goed")};
     for (const Uitslag& ronde : rondes) {
-        const QString tijd = ronde.tijd.toTimeZone(zone).toString(Qt::ISODate);
+        // Date and time as every spreadsheet reads them back as a date, whatever its language.
+        const QString tijd = ronde.tijd.toTimeZone(zone).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         for (int i = 0; i < PlaatjesPerRonde; ++i) {
             const Plaatsing& p = ronde.plaatjes[static_cast<std::size_t>(i)];
-            csv += Veld(ronde.naam) + QLatin1Char(',') + tijd + QLatin1Char(',') + QString::number(ronde.score) +
-                   QLatin1Char(',') + QString::number(i + 1) + QLatin1Char(',') + QString::number(p.aantal) +
-                   QLatin1Char(',') + (p.zak > 0 ? QString::number(p.zak) : QString()) + QLatin1Char(',') +
-                   (p.goed ? QStringLiteral("ja") : QStringLiteral("nee")) + QStringLiteral("\r\n");
+            regels << QStringList{Veld(ronde.naam),
+                                  tijd,
+                                  QString::number(ronde.score),
+                                  QString::number(i + 1),
+                                  QString::number(p.aantal),
+                                  p.zak > 0 ? QString::number(p.zak) : QString(),
+                                  p.goed ? QStringLiteral("ja") : QStringLiteral("nee")}
+                          .join(Scheiding);
         }
     }
-    return csv.toUtf8();
+    // The byte order mark tells a spreadsheet that the text is UTF-8, so that Zoë stays Zoë.
+    return QByteArrayLiteral("\xEF\xBB\xBF") + (regels.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
 }

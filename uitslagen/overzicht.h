@@ -29,5 +29,7 @@ struct Kindoverzicht {
 // Every child in the book, in the order of their names.
 std::vector<Kindoverzicht> MaakOverzicht(const Uitslagenboek& boek);
 
-// One line per picture of every round, after a header; times in `zone`. UTF-8, CR LF.
+// One line per picture of every round, after a header, as a spreadsheet with Dutch settings
+// opens it: UTF-8 with a byte order mark, fields split by ";", times as "2026-12-16 14:20:00"
+// in `zone`, lines ending in CR LF.
 QByteArray MaakCsv(const std::vector<Uitslag>& rondes, const QTimeZone& zone);

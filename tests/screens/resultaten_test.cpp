@@ -124,12 +124,14 @@ TEST_F(ResultatenTest, TheCsvHoldsEveryDropAndAPlaceThatCannotBeWrittenIsSaid) {
     QTest::mouseClick(scherm.knopBewaarCsv, Qt::LeftButton);
     QFile uit(QFile::decodeName(csv.c_str()));
     ASSERT_TRUE(uit.open(QIODevice::ReadOnly));
-    const QString tekst = QString::fromUtf8(uit.readAll());
+    const QByteArray bytes = uit.readAll();
+    ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF")) << "UTF-8 said at the start";
+    const QString tekst = QString::fromUtf8(bytes.mid(3));
     const QStringList regels = tekst.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     EXPECT_EQ(regels.size(), 1 + 5 * 28);
-    EXPECT_EQ(regels.value(0), QStringLiteral("naam,tijd,score,plaatje,aantal,zak,goed"));
-    EXPECT_EQ(tekst.count(QStringLiteral("\nBram,")), 5 * 25);
-    EXPECT_TRUE(tekst.contains(QStringLiteral("\n") + Markup + QStringLiteral(","))) << "exactly as typed";
+    EXPECT_EQ(regels.value(0), QStringLiteral("naam;tijd;score;plaatje;aantal;zak;goed"));
+    EXPECT_EQ(tekst.count(QStringLiteral("\nBram;")), 5 * 25);
+    EXPECT_TRUE(tekst.contains(QStringLiteral("\n") + Markup + QStringLiteral(";"))) << "exactly as typed";
     EXPECT_TRUE(scherm.toestandTekst().contains(QStringLiteral("bewaard in"))) << scherm.toestandTekst().toStdString();
 
     scherm.kiesCsvBestand = [this] { return QFile::decodeName((map / "geen" / "map" / "x.csv").c_str()); };
