@@ -120,7 +120,7 @@ TEST_F(ResultatenTest, TheCsvHoldsEveryDropAndAPlaceThatCannotBeWrittenIsSaid) {
     Resultatenscherm scherm(bestand, std::nullopt, Moment());
     const fs::path csv = map / "uit" / "resultaten.csv";
     fs::create_directories(csv.parent_path());
-    scherm.kiesCsvBestand = [&csv] { return QFile::decodeName(csv.c_str()); };
+    scherm.kiesCsvBestand = [&csv](const QString&) { return QFile::decodeName(csv.c_str()); };
     QTest::mouseClick(scherm.knopBewaarCsv, Qt::LeftButton);
     QFile uit(QFile::decodeName(csv.c_str()));
     ASSERT_TRUE(uit.open(QIODevice::ReadOnly));
@@ -134,10 +134,49 @@ TEST_F(ResultatenTest, TheCsvHoldsEveryDropAndAPlaceThatCannotBeWrittenIsSaid) {
     EXPECT_TRUE(tekst.contains(QStringLiteral("\n") + Markup + QStringLiteral(";"))) << "exactly as typed";
     EXPECT_TRUE(scherm.toestandTekst().contains(QStringLiteral("bewaard in"))) << scherm.toestandTekst().toStdString();
 
-    scherm.kiesCsvBestand = [this] { return QFile::decodeName((map / "geen" / "map" / "x.csv").c_str()); };
+    const QString nergens = QFile::decodeName((map / "geen" / "map" / "x.csv").c_str());
+    scherm.kiesCsvBestand = [&nergens](const QString&) { return nergens; };
     scherm.Exporteer();
-    EXPECT_TRUE(scherm.toestandTekst().contains(QStringLiteral("konden niet bewaard worden")))
-        << scherm.toestandTekst().toStdString();
+    EXPECT_EQ(scherm.toestandTekst(),
+              QStringLiteral("Kan de resultaten niet bewaren in %1: die map bestaat niet.").arg(nergens));
+    EXPECT_TRUE(scherm.toestandIsProbleem());
+}
+
+// "Bewaar als CSV ..." offers a folder the parent may write: their documents, or home, never
+// the program's folder; then the folder they chose, also in a later run.
+TEST_F(ResultatenTest, SavingOffersTheDocumentsThenTheFolderUsedLast) {
+    const QByteArray oudThuis = qgetenv("HOME"), oudStaat = qgetenv("XDG_STATE_HOME");
+    const bool hadStaat = qEnvironmentVariableIsSet("XDG_STATE_HOME");
+    qputenv("HOME", QFile::encodeName(QFile::decodeName((map / "thuis").c_str())));
+    qputenv("XDG_STATE_HOME", QFile::encodeName(QFile::decodeName((map / "staat").c_str())));
+    fs::create_directories(map / "thuis");
+    const auto voorstel = [this](const char* waar) {
+        return QFile::decodeName((map / "thuis").c_str()) + QLatin1String(waar);
+    };
+    fs::create_directories(map / "thuis" / "klas 3");
+    QStringList voorgesteld;
+    const auto bewaar = [this, &voorgesteld](const QString& waar) {
+        Resultatenscherm scherm(bestand, std::nullopt, Moment());
+        scherm.kiesCsvBestand = [&](const QString& voorstel) {
+            voorgesteld << voorstel;
+            return waar;
+        };
+        QTest::mouseClick(scherm.knopBewaarCsv, Qt::LeftButton);
+    };
+    bewaar({});   // cancelled: nothing remembered
+    fs::create_directories(map / "thuis" / "Documents");
+    bewaar(voorstel("/klas 3/week 1.csv"));
+    bewaar({});   // a later run
+    const QStringList verwacht{voorstel("/resultaten.csv"), voorstel("/Documents/resultaten.csv"),
+                               voorstel("/klas 3/resultaten.csv")};
+    EXPECT_EQ(voorgesteld.join(QLatin1Char('\n')).toStdString(), verwacht.join(QLatin1Char('\n')).toStdString());
+    EXPECT_TRUE(fs::exists(map / "thuis" / "klas 3" / "week 1.csv"));
+    for (const QString& v : voorgesteld) EXPECT_FALSE(v.startsWith(QLatin1String(KD_PROGRAMMAMAP))) << v.toStdString();
+    qputenv("HOME", oudThuis);
+    if (hadStaat)
+        qputenv("XDG_STATE_HOME", oudStaat);
+    else
+        qunsetenv("XDG_STATE_HOME");
 }
 
 TEST_F(ResultatenTest, DeletingAsksFirstAndRemovesOnlyThatChild) {
