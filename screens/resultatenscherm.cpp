@@ -123,7 +123,8 @@ void Resultatenscherm::LeesOpnieuw() {
     kinderen_ = MaakOverzicht(*boek_);
     const QSignalBlocker stil(lijstKinderen);
     lijstKinderen->clear();
-    int rij = kinderen_.empty() ? -1 : 0;
+    // The child chosen stays chosen; at first, or when it is gone, the one who played last.
+    int rij = LaatstGespeeld(kinderen_);
     for (std::size_t i = 0; i < kinderen_.size(); ++i) {
         lijstKinderen->addItem(kinderen_[i].naam);   // items show plain text
         if (kinderen_[i].naam == gekozen) rij = static_cast<int>(i);
@@ -186,7 +187,12 @@ void Resultatenscherm::Verwijder() {
     if (rij < 0 || rij >= static_cast<int>(kinderen_.size())) return;
     const QString naam = kinderen_[static_cast<std::size_t>(rij)].naam;
     if (!bevestigVerwijderen || !bevestigVerwijderen(naam)) return;
-    if (!boek_->Verwijder(naam)) Meld(QStringLiteral("De resultaten konden niet verwijderd worden."), true);
+    // The line above then speaks of this removal, not of a CSV saved before it.
+    const QString wie = naam.left(200);
+    if (boek_->Verwijder(naam))
+        Meld(QStringLiteral("De resultaten van %1 zijn verwijderd.").arg(wie));
+    else
+        Meld(QStringLiteral("De resultaten van %1 konden niet verwijderd worden.").arg(wie), true);
     LeesOpnieuw();
 }
 

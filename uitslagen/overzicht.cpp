@@ -1,5 +1,7 @@
 #include "uitslagen/overzicht.h"
 
+#include <QCollator>
+#include <QLocale>
 #include <QSqlQuery>
 #include <QVariant>
 #include <algorithm>
@@ -19,8 +21,8 @@ std::vector<Kindoverzicht> MaakOverzicht(const Uitslagenboek& boek) {
         kinderen.push_back({q.value(0).toString(), q.value(1).toInt(), {}, q.value(2).toDouble(), {}, {}, {}});
     }
     // The newest rounds first per child, numbered; the chart wants them oldest first.
-    if (q.exec(QStringLiteral("SELECT naam, tijd, score, nr FROM (SELECT naam, tijd, score, ROW_NUMBER() OVER"
-                              " (PARTITION BY naam ORDER BY id DESC) AS nr FROM ronde) WHERE nr <= %1"
+    if (q.exec(QStringLiteral("SELECT naam, tijd, score, nr, id FROM (SELECT naam, tijd, score, id, ROW_NUMBER()"
+                              " OVER (PARTITION BY naam ORDER BY id DESC) AS nr FROM ronde) WHERE nr <= %1"
                               " ORDER BY naam, nr DESC")
                    .arg(ScoresInKaart))) {
         while (q.next()) {
@@ -28,7 +30,10 @@ std::vector<Kindoverzicht> MaakOverzicht(const Uitslagenboek& boek) {
             if (k == plek.end()) continue;
             Kindoverzicht& kind = kinderen[k->second];
             kind.laatsteScores.push_back(q.value(2).toInt());
-            if (q.value(3).toInt() == 1) kind.laatste = QDateTime::fromString(q.value(1).toString(), Qt::ISODateWithMs);
+            if (q.value(3).toInt() == 1) {
+                kind.laatste = QDateTime::fromString(q.value(1).toString(), Qt::ISODateWithMs);
+                kind.laatsteRonde = q.value(4).toLongLong();
+            }
         }
     }
     if (q.exec(QStringLiteral("SELECT r.naam, p.aantal, COUNT(*), SUM(p.zak IS NOT NULL AND p.goed = 0) FROM plaatje p"
@@ -41,11 +46,26 @@ std::vector<Kindoverzicht> MaakOverzicht(const Uitslagenboek& boek) {
             kinderen[k->second].fout[static_cast<std::size_t>(aantal - 1)] = q.value(3).toInt();
         }
     }
-    std::sort(kinderen.begin(), kinderen.end(), [](const Kindoverzicht& a, const Kindoverzicht& b) {
-        const int verschil = QString::localeAwareCompare(a.naam, b.naam);
-        return verschil != 0 ? verschil < 0 : a.naam < b.naam;
+    // Names that a reader takes for the same ("Bram" and "bram", "(Piet)" and "Piet") still
+    // stand in one fixed order: by case and punctuation, then by their characters.
+    QCollator lezer(QLocale(QLocale::Dutch, QLocale::Netherlands));
+    lezer.setCaseSensitivity(Qt::CaseInsensitive);
+    lezer.setNumericMode(true);
+    lezer.setIgnorePunctuation(true);
+    QCollator precies(QLocale(QLocale::Dutch, QLocale::Netherlands));
+    precies.setNumericMode(true);
+    std::sort(kinderen.begin(), kinderen.end(), [&](const Kindoverzicht& a, const Kindoverzicht& b) {
+        if (const int verschil = lezer.compare(a.naam, b.naam)) return verschil < 0;
+        if (const int verschil = precies.compare(a.naam, b.naam)) return verschil < 0;
+        return a.naam < b.naam;
     });
     return kinderen;
+}
+
+int LaatstGespeeld(const std::vector<Kindoverzicht>& kinderen) {
+    const auto laatste = std::max_element(kinderen.begin(), kinderen.end(),
+                                          [](const auto& a, const auto& b) { return a.laatsteRonde < b.laatsteRonde; });
+    return laatste == kinderen.end() ? -1 : static_cast<int>(laatste - kinderen.begin());
 }
 
 namespace {

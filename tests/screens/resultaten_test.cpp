@@ -2,7 +2,8 @@
 // names exactly as typed (markup stays text, a very long name stays whole), the chosen child's
 // rounds, last round and mean, the last twenty scores as bars of the right heights, the table
 // of counts put in a wrong bag; a CSV that a spreadsheet reads; deleting one child after the
-// question and only then, and only that child; the line that says plainly whether rounds are
+// question and only then, and only that child, said on the line above; opening on the child who
+// played last; the line that says plainly whether rounds are
 // kept and where older ones went; the keyboard; the layout at small and large sizes. And the
 // run: a round checked on the game screen is in the results that the agreement screen opens.
 #include <gtest/gtest.h>
@@ -187,6 +188,10 @@ TEST_F(ResultatenTest, DeletingAsksFirstAndRemovesOnlyThatChild) {
         gevraagd << naam;
         return ja;
     };
+    const fs::path csv = map / "resultaten.csv";
+    scherm.kiesCsvBestand = [&csv](const QString&) { return QFile::decodeName(csv.c_str()); };
+    scherm.Exporteer();
+    ASSERT_TRUE(scherm.toestandTekst().startsWith(QStringLiteral("De resultaten zijn bewaard in")));
     scherm.lijstKinderen->setCurrentRow(Rij(scherm, QStringLiteral("Ada")));
     QTest::mouseClick(scherm.knopVerwijder, Qt::LeftButton);
     EXPECT_EQ(gevraagd, QStringList{QStringLiteral("Ada")});
@@ -195,6 +200,9 @@ TEST_F(ResultatenTest, DeletingAsksFirstAndRemovesOnlyThatChild) {
     QTest::mouseClick(scherm.knopVerwijder, Qt::LeftButton);
     EXPECT_EQ(scherm.lijstKinderen->count(), 3);
     EXPECT_EQ(Rij(scherm, QStringLiteral("Ada")), -1);
+    EXPECT_EQ(scherm.toestandTekst(), QStringLiteral("De resultaten van Ada zijn verwijderd."));
+    EXPECT_FALSE(scherm.toestandIsProbleem());
+    EXPECT_EQ(scherm.naamKind->text(), Lang) << "then the child who played last";
     Uitslagenboek boek(bestand, Moment(), false);
     EXPECT_TRUE(boek.Rondes(QStringLiteral("Ada")).empty());
     EXPECT_EQ(boek.Rondes(QStringLiteral("Bram")).size(), 25u);
@@ -224,8 +232,9 @@ TEST_F(ResultatenTest, TheKeyboardReachesEverythingAndEscapeLeadsBack) {
     scherm.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&scherm));
     EXPECT_EQ(QApplication::focusWidget(), scherm.lijstKinderen);
-    QTest::keyClick(scherm.lijstKinderen, Qt::Key_Down);
-    EXPECT_EQ(scherm.naamKind->text(), QStringLiteral("Ada"));
+    EXPECT_EQ(scherm.naamKind->text(), Lang) << "it opens on the child who played last";
+    QTest::keyClick(scherm.lijstKinderen, Qt::Key_Up);
+    EXPECT_EQ(scherm.naamKind->text(), QStringLiteral("Bram"));
     std::vector<QWidget*> bereikt;
     for (int i = 0; i < 4; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -48,6 +48,26 @@ TEST_F(OverzichtTest, PerChildTheRoundsTheLastTheMeanTheLastScoresAndTheConfused
     EXPECT_EQ(bram.gezien[0], 25);
 }
 
+// The list an adult looks a child up in: as a Dutch reader orders names, not by character code;
+// and the child who played last is the one of the newest round, whatever the clock said.
+TEST_F(OverzichtTest, ChildrenStandAsADutchReaderLooksThemUpAndTheLastToPlayIsKnown) {
+    Uitslagenboek boek(map / "uitslagen.sqlite", Moment());
+    const char* namen[] = {"vriendje",     "Zo\xc3\xab", "Bram",    "Ada",    "(Piet)",
+                           "\xc3\x89mile", "eva",        "Kind 10", "Kind 2", "bram"};
+    int minuut = 100;
+    for (const char* naam : namen) ASSERT_TRUE(boek.Schrijf(Voorbeeld(QString::fromUtf8(naam), 1, minuut--)));
+    std::vector<std::string> volgorde;
+    const std::vector<Kindoverzicht> kinderen = MaakOverzicht(boek);
+    for (const Kindoverzicht& kind : kinderen) volgorde.push_back(kind.naam.toStdString());
+    EXPECT_EQ(volgorde, (std::vector<std::string>{"Ada", "bram", "Bram", "\xc3\x89mile", "eva", "Kind 2", "Kind 10",
+                                                  "(Piet)", "vriendje", "Zo\xc3\xab"}));
+    const int laatste = LaatstGespeeld(kinderen);
+    ASSERT_GE(laatste, 0);
+    EXPECT_EQ(kinderen[static_cast<std::size_t>(laatste)].naam, QStringLiteral("bram"))
+        << "written last, though its clock said earliest";
+    EXPECT_EQ(LaatstGespeeld({}), -1);
+}
+
 TEST(Csv, AHeaderAndOneLinePerPictureWithAwkwardNamesQuoted) {
     Uitslag ronde = Voorbeeld(QString::fromUtf8("Zo\xc3\xab \"Zus\"; de 2e"), 4);
     const QByteArray csv = MaakCsv({ronde, Voorbeeld("Bram", 0, 61), Voorbeeld("Piet, Jan", 5, 62)}, QTimeZone(3600));
