@@ -1,5 +1,6 @@
 #include "platform/instellingen.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <fcntl.h>
@@ -50,49 +51,82 @@ private:
     int fd_ = -1;
 };
 
-IniWaarden LeesIni(const std::filesystem::path& programmaMap) {
-    const Instellingenbestand open(programmaMap / "Data" / "Instellingen.ini");
-    return IniWaarden(open.Lees());
+QString Naam(const std::filesystem::path& pad) { return QFile::decodeName(pad.c_str()); }
+
+// The settings files as read, the last one counting most.
+struct Laag {
+    std::filesystem::path bestand;
+    IniWaarden waarden;
+};
+
+std::vector<Laag> LeesLagen(const Instellingsplekken& plekken) {
+    std::vector<Laag> lagen;
+    for (const std::filesystem::path& bestand : plekken.Bestanden()) {
+        const Instellingenbestand open(bestand);
+        lagen.push_back({bestand, IniWaarden(open.Lees())});
+    }
+    return lagen;
 }
 
-// "1", "ja", "aan" or "0", "nee", "uit", in any case; anything else keeps the default.
-bool JaNee(const IniWaarden& ini, const char* sleutel, bool standaard) {
-    const QString waarde = ini.Waarde(u"Spel", QString::fromLatin1(sleutel)).toLower();
-    if (waarde.isEmpty()) return standaard;
-    for (const char* ja : {"1", "ja", "aan", "true"})
-        if (waarde == QLatin1String(ja)) return true;
-    for (const char* nee : {"0", "nee", "uit", "false"})
-        if (waarde == QLatin1String(nee)) return false;
-    qCWarning(MeldingInstellingen, "the %s in Data/Instellingen.ini is neither 1 nor 0; it stays %s", sleutel,
-              standaard ? "1" : "0");
+// "1", "ja", "aan" or "0", "nee", "uit", in any case; a file with anything else is passed over.
+bool JaNee(const std::vector<Laag>& lagen, const char* sleutel, bool standaard) {
+    for (auto laag = lagen.rbegin(); laag != lagen.rend(); ++laag) {
+        const QString waarde = laag->waarden.Waarde(u"Spel", QString::fromLatin1(sleutel)).toLower();
+        if (waarde.isEmpty()) continue;
+        for (const char* ja : {"1", "ja", "aan", "true"})
+            if (waarde == QLatin1String(ja)) return true;
+        for (const char* nee : {"0", "nee", "uit", "false"})
+            if (waarde == QLatin1String(nee)) return false;
+        qCWarning(MeldingInstellingen, "the %s in %s is neither 1 nor 0; the next file or the default counts", sleutel,
+                  qPrintable(Naam(laag->bestand)));
+    }
     return standaard;
 }
 
 }   // namespace
 
-Spelkeuzes LeesSpelkeuzes(const std::filesystem::path& programmaMap) {
-    const IniWaarden ini = LeesIni(programmaMap);
+std::filesystem::path GebruikersInstellingenMap() {
+    // The XDG rules: an unset, empty or relative XDG_CONFIG_HOME means ~/.config.
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    const std::filesystem::path basis =
+        config.startsWith('/') ? std::filesystem::path(config.toStdString())
+                               : std::filesystem::path(QFile::encodeName(QDir::homePath()).toStdString()) / ".config";
+    return basis / "krimbodravel";
+}
+
+std::vector<std::filesystem::path> Instellingsplekken::Bestanden() const {
+    return {programmaMap / "Data" / "Instellingen.ini", systeemMap / "Instellingen.ini",
+            gebruikerMap / "Instellingen.ini"};
+}
+
+Spelkeuzes LeesSpelkeuzes(const Instellingsplekken& plekken) {
+    const std::vector<Laag> lagen = LeesLagen(plekken);
     Spelkeuzes keuzes;
-    keuzes.foutenTonen = JaNee(ini, "FoutenTonen", keuzes.foutenTonen);
-    keuzes.spraak = JaNee(ini, "Spraak", keuzes.spraak);
+    keuzes.foutenTonen = JaNee(lagen, "FoutenTonen", keuzes.foutenTonen);
+    keuzes.spraak = JaNee(lagen, "Spraak", keuzes.spraak);
     return keuzes;
 }
 
-Instellingen LeesInstellingen(const std::filesystem::path& programmaMap) {
-    const auto data = programmaMap / "Data";
+Instellingen LeesInstellingen(const Instellingsplekken& plekken) {
+    const auto data = plekken.programmaMap / "Data";
     // Each file is read once, however many keys come from it.
-    const IniWaarden bestand = LeesIni(programmaMap);
+    const std::vector<Laag> lagen = LeesLagen(plekken);
     QFile ingebouwdBestand(QStringLiteral(":/data/Instellingen.ini"));
     const IniWaarden ingebouwd(ingebouwdBestand.open(QIODevice::ReadOnly) ? ingebouwdBestand.readAll() : QByteArray());
-    // A key of the settings file, or the built-in value when the file lacks it.
+    // A key of the last file that has it, or the built-in value when none has.
     auto waarde = [&](const char* sleutel) {
         const QString naam = QLatin1String(sleutel);
-        QString gevonden = bestand.Waarde(u"Contact", naam);
-        if (gevonden.size() > MaxWaarde) {
-            qCWarning(MeldingInstellingen, "the %s in Data/Instellingen.ini is far too long and is cut", sleutel);
-            gevonden.truncate(MaxWaarde);
+        for (auto laag = lagen.rbegin(); laag != lagen.rend(); ++laag) {
+            QString gevonden = laag->waarden.Waarde(u"Contact", naam);
+            if (gevonden.isEmpty()) continue;
+            if (gevonden.size() > MaxWaarde) {
+                qCWarning(MeldingInstellingen, "the %s in %s is far too long and is cut", sleutel,
+                          qPrintable(Naam(laag->bestand)));
+                gevonden.truncate(MaxWaarde);
+            }
+            return gevonden;
         }
-        return gevonden.isEmpty() ? ingebouwd.Waarde(u"Contact", naam) : gevonden;
+        return ingebouwd.Waarde(u"Contact", naam);
     };
     Instellingen i;
     i.Mail = waarde("Mail");

@@ -13,6 +13,7 @@
 #include "platform/programmamap.h"
 #include "platform/toeval.h"
 #include "screens/introscherm.h"
+#include "screens/opzet.h"
 #include "screens/programma.h"
 #include "screens/vensterwacht.h"
 #include "sound/geluidsapparaat.h"
@@ -49,8 +50,7 @@ int main(int argc, char* argv[]) {
     gewoon = qInstallMessageHandler(BijHetStarten);
     QApplication app(argc, argv);
     qInstallMessageHandler(gewoon);
-    QApplication::setApplicationName(QStringLiteral("krimbodravel"));
-    QApplication::setDesktopFileName(QStringLiteral("krimbodravel"));
+    ZetProgrammaKlaar(app);
     Geluidsapparaat geluid;
     KlokToeval toeval;
     DialoogNaamVraag naamVraag;

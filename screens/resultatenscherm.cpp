@@ -10,13 +10,14 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
+#include <QStandardPaths>
 #include <QTableWidget>
 
 #include "platform/focusring.h"
 #include "platform/labelontwerp.h"
 #include "screens/resultaten_indeling.h"
 #include "screens/scorekaart.h"
+#include "uitslagen/csvbestand.h"
 #include "uitslagen/uitslagenboek.h"
 
 namespace {
@@ -106,10 +107,11 @@ Resultatenscherm::Resultatenscherm(const std::filesystem::path& bestand, std::op
         ring_->Volg(w);
 
     bevestigVerwijderen = [this](const QString& naam) { return VraagVerwijderen(this, naam); };
-    kiesCsvBestand = [this] {
-        return QFileDialog::getSaveFileName(this, QStringLiteral("Resultaten bewaren als CSV"),
-                                            QStringLiteral("resultaten.csv"), QStringLiteral("CSV (*.csv)"));
+    kiesCsvBestand = [this](const QString& voorstel) {
+        return QFileDialog::getSaveFileName(this, QStringLiteral("Resultaten bewaren als CSV"), voorstel,
+                                            QStringLiteral("CSV (*.csv)"));
     };
+    onthoudenMap = OnthoudenMapBestand();
     LeesOpnieuw();
     lijstKinderen->setFocus(Qt::OtherFocusReason);
 }
@@ -121,7 +123,8 @@ void Resultatenscherm::LeesOpnieuw() {
     kinderen_ = MaakOverzicht(*boek_);
     const QSignalBlocker stil(lijstKinderen);
     lijstKinderen->clear();
-    int rij = kinderen_.empty() ? -1 : 0;
+    // The child chosen stays chosen; at first, or when it is gone, the one who played last.
+    int rij = LaatstGespeeld(kinderen_);
     for (std::size_t i = 0; i < kinderen_.size(); ++i) {
         lijstKinderen->addItem(kinderen_[i].naam);   // items show plain text
         if (kinderen_[i].naam == gekozen) rij = static_cast<int>(i);
@@ -163,13 +166,20 @@ void Resultatenscherm::ToonKind(int rij) {
 }
 
 void Resultatenscherm::Exporteer() {
-    const QString pad = kiesCsvBestand ? kiesCsvBestand() : QString();
+    // Never the program's folder, which the user cannot write.
+    const auto map = [](QStandardPaths::StandardLocation plek) {
+        return std::filesystem::path(QFile::encodeName(QStandardPaths::writableLocation(plek)).toStdString());
+    };
+    const std::filesystem::path begin = BeginMap(LeesOnthoudenMap(onthoudenMap), map(QStandardPaths::DocumentsLocation),
+                                                 map(QStandardPaths::HomeLocation));
+    const QString pad = kiesCsvBestand ? kiesCsvBestand(Pad(begin / "resultaten.csv")) : QString();
     if (pad.isEmpty()) return;
-    QSaveFile bestand(pad);
-    const bool gelukt = bestand.open(QIODevice::WriteOnly) &&
-                        bestand.write(MaakCsv(boek_->Rondes(), QTimeZone::systemTimeZone())) >= 0 && bestand.commit();
-    Meld(gelukt ? QStringLiteral("De resultaten zijn bewaard in %1.").arg(pad)
-                : QStringLiteral("De resultaten konden niet bewaard worden in %1: %2").arg(pad, bestand.errorString()));
+    const std::filesystem::path bestand = QFile::encodeName(pad).toStdString();
+    const std::error_code fout = SchrijfHeel(bestand, MaakCsv(boek_->Rondes(), QTimeZone::systemTimeZone()));
+    if (!fout) OnthoudMap(onthoudenMap, bestand.parent_path());
+    Meld(fout ? QStringLiteral("Kan de resultaten niet bewaren in %1: %2.").arg(pad, Waarom(fout))
+              : QStringLiteral("De resultaten zijn bewaard in %1.").arg(pad),
+         static_cast<bool>(fout));
 }
 
 void Resultatenscherm::Verwijder() {
@@ -177,13 +187,18 @@ void Resultatenscherm::Verwijder() {
     if (rij < 0 || rij >= static_cast<int>(kinderen_.size())) return;
     const QString naam = kinderen_[static_cast<std::size_t>(rij)].naam;
     if (!bevestigVerwijderen || !bevestigVerwijderen(naam)) return;
-    if (!boek_->Verwijder(naam)) Meld(QStringLiteral("De resultaten konden niet verwijderd worden."));
+    // The line above then speaks of this removal, not of a CSV saved before it.
+    const QString wie = naam.left(200);
+    if (boek_->Verwijder(naam))
+        Meld(QStringLiteral("De resultaten van %1 zijn verwijderd.").arg(wie));
+    else
+        Meld(QStringLiteral("De resultaten van %1 konden niet verwijderd worden.").arg(wie), true);
     LeesOpnieuw();
 }
 
-void Resultatenscherm::Meld(const QString& tekst) {
+void Resultatenscherm::Meld(const QString& tekst, bool probleem) {
     toestandTekst_ = tekst;
-    probleem_ = false;
+    probleem_ = probleem;
     update();
 }
 

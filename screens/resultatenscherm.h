@@ -31,15 +31,19 @@ public:
     Resultatenscherm(const std::filesystem::path& bestand, std::optional<Toestand> schrijver, const QDateTime& nu);
     ~Resultatenscherm() override;
 
-    // What the adult is asked; a test answers for them.
+    // What the adult is asked; a test answers for them. The CSV's place is asked with a
+    // proposal: "resultaten.csv" in the folder used last, else in the documents folder.
     std::function<bool(const QString& naam)> bevestigVerwijderen;
-    std::function<QString()> kiesCsvBestand;
+    std::function<QString(const QString& voorstel)> kiesCsvBestand;
+    // Where the folder used last is remembered between runs.
+    std::filesystem::path onthoudenMap;
 
     void Exporteer();
     void Verwijder();
     void LeesOpnieuw();
     const std::vector<Kindoverzicht>& kinderen() const { return kinderen_; }
     QString toestandTekst() const { return toestandTekst_; }
+    bool toestandIsProbleem() const { return probleem_; }
 
     QListWidget* lijstKinderen;
     QLabel* naamKind;
@@ -57,7 +61,8 @@ protected:
 
 private:
     void ToonKind(int rij);
-    void Meld(const QString& tekst);
+    // Says `tekst` on the line above the results; a problem in dark red.
+    void Meld(const QString& tekst, bool probleem = false);
 
     std::unique_ptr<Uitslagenboek> boek_;
     std::vector<Kindoverzicht> kinderen_;

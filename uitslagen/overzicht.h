@@ -24,10 +24,17 @@ struct Kindoverzicht {
     std::vector<int> laatsteScores;            // the last rounds' scores, oldest first
     std::array<int, HoogsteAantal> gezien{};   // [n - 1]: pictures of n things in its rounds
     std::array<int, HoogsteAantal> fout{};     // [n - 1]: of those, dropped into a wrong bag
+    qint64 laatsteRonde = 0;                   // the book's number of its newest round: higher is later
 };
 
-// Every child in the book, in the order of their names.
+// Every child in the book, in the order a Dutch reader looks for a name: by letters, whatever
+// their case, accents after the plain letter, punctuation passed over, numbers by their value
+// ("kind 2" before "kind 10").
 std::vector<Kindoverzicht> MaakOverzicht(const Uitslagenboek& boek);
+// Where the child who played last stands among `kinderen`; -1 when there is none.
+int LaatstGespeeld(const std::vector<Kindoverzicht>& kinderen);
 
-// One line per picture of every round, after a header; times in `zone`. UTF-8, CR LF.
+// One line per picture of every round, after a header, as a spreadsheet with Dutch settings
+// opens it: UTF-8 with a byte order mark, fields split by ";", times as "2026-12-16 14:20:00"
+// in `zone`, lines ending in CR LF.
 QByteArray MaakCsv(const std::vector<Uitslag>& rondes, const QTimeZone& zone);

@@ -7,6 +7,10 @@
 #include <atomic>
 #include <system_error>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/meldingen.h"
 #include "uitslagen/opzijzetten.h"
 
@@ -56,6 +60,29 @@ bool Migreer(QSqlQuery& q, int van) {
     return van == BoekVersie || q.exec(QStringLiteral("PRAGMA user_version = %1").arg(BoekVersie));
 }
 
+// The results speak of children: no other account on the computer may read them. The group's
+// and others' rights go from the folder (only one of this user's own, never a shared one such
+// as /tmp) and from the file and its companions; the file is made 0600 before SQLite opens it,
+// and SQLite gives its -wal and -shm the file's own rights. Rights are only taken away: a file
+// the user made unreadable stays so.
+void AlleenVoorDezeGebruiker(const std::filesystem::path& bestand) {
+    namespace fs = std::filesystem;
+    constexpr fs::perms Anderen = fs::perms::group_all | fs::perms::others_all;
+    std::error_code fout;
+    struct stat map {};
+    if (::stat(bestand.parent_path().c_str(), &map) == 0 && S_ISDIR(map.st_mode) && map.st_uid == ::geteuid() &&
+        (map.st_mode & S_ISVTX) == 0)
+        fs::permissions(bestand.parent_path(), Anderen, fs::perm_options::remove, fout);
+    const int nieuw = ::open(bestand.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (nieuw >= 0) ::close(nieuw);
+    for (const char* bij : {"", "-wal", "-shm"}) {
+        fs::path pad = bestand;
+        pad += bij;
+        if (fs::is_regular_file(fs::symlink_status(pad, fout)))
+            fs::permissions(pad, Anderen, fs::perm_options::remove | fs::perm_options::nofollow, fout);
+    }
+}
+
 }   // namespace
 
 Uitslagenboek::Uitslagenboek(const std::filesystem::path& bestand, const QDateTime& nu, bool herstel)
@@ -79,6 +106,7 @@ bool Uitslagenboek::Open(bool herstel, const QDateTime& nu) {
         KanNietSchrijven(QStringLiteral("de map %1 kan niet gemaakt worden.").arg(Pad(bestand_.parent_path())));
         return false;
     }
+    AlleenVoorDezeGebruiker(bestand_);
     const fs::file_status status = fs::status(bestand_, fout);
     bool beschadigd = fs::exists(status) && !fs::is_regular_file(status);
     if (!beschadigd) {
@@ -101,6 +129,7 @@ bool Uitslagenboek::Open(bool herstel, const QDateTime& nu) {
     qCWarning(MeldingUitslagen).noquote().nospace()
         << "the results " << Pad(bestand_) << " could not be read; they were put aside as " << Pad(*opzij)
         << " and a new file was begun";
+    AlleenVoorDezeGebruiker(bestand_);
     const Opening opening = Begin();
     if (opening == Opening::Kapot) KanNietSchrijven(QStringLiteral("een nieuw bestand kan niet gemaakt worden."));
     return opening == Opening::Gelukt;

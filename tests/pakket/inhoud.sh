@@ -1,7 +1,8 @@
 #!/bin/sh
 # The package holds exactly the installation: the program folder with every shipped picture,
-# sound, tune and text unchanged, the launcher, desktop entry, metadata, icons, man page and
-# Debian's documentation files; its control fields carry the version and the dependencies.
+# sound, tune and text unchanged, the launcher, desktop entry, metadata, icons, man page,
+# Debian's documentation files and the computer's settings file in /etc, marked as the one
+# conffile; its control fields carry the version and the dependencies.
 . "$(dirname "$0")/gemeen.sh"
 
 map=./usr/lib/krimbodravel
@@ -20,6 +21,7 @@ verwacht=$werkmap/verwacht
   echo ./usr/share/man/man6/krimbodravel.6.gz
   echo ./usr/share/doc/krimbodravel/copyright
   echo ./usr/share/doc/krimbodravel/changelog.gz
+  echo ./etc/krimbodravel/Instellingen.ini
 } | sort > "$verwacht"
 
 lijst=$werkmap/lijst
@@ -49,11 +51,18 @@ veld() { dpkg-deb -f "$KD_PAKKET" "$1"; }
 [ -n "$(veld Installed-Size)" ] || faal "no Installed-Size"
 echo "Depends: $(veld Depends)"
 for nodig in timgm6mb-soundfont fonts-liberation2 libc6 libqt6core6 libqt6gui6 libqt6widgets6 \
-             libsdl2-2.0-0 libsdl2-mixer-2.0-0 libstdc++6 libqt6sql6 libqt6sql6-sqlite; do
+             libsdl2-2.0-0 libsdl2-mixer-2.0-0 libstdc++6 libqt6sql6 libqt6sql6-sqlite qt6-translations-l10n; do
   veld Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//' | grep -qx "$nodig" || faal "Depends lacks $nodig"
 done
 
+# An upgrade keeps what a parent wrote in the computer's settings, and only there.
+dpkg-deb -e "$KD_PAKKET" "$werkmap/control"
+[ "$(cat "$werkmap/control/conffiles" 2>/dev/null)" = /etc/krimbodravel/Instellingen.ini ] ||
+  faal "the conffiles are: $(cat "$werkmap/control/conffiles" 2>/dev/null || echo none)"
+
 pak_uit
+cmp "$KD_BRON/install/Instellingen.ini" "$wortel/etc/krimbodravel/Instellingen.ini" ||
+  faal "/etc/krimbodravel/Instellingen.ini differs from install/Instellingen.ini"
 # The shipped pictures, sounds, tunes and texts are the project's, byte for byte.
 for sub in Beeld Geluid Stem Data; do
   diff -r "$KD_BRON/assets/$sub" "$wortel/usr/lib/krimbodravel/$sub" || faal "$sub differs from assets/$sub"

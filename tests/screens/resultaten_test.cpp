@@ -2,7 +2,8 @@
 // names exactly as typed (markup stays text, a very long name stays whole), the chosen child's
 // rounds, last round and mean, the last twenty scores as bars of the right heights, the table
 // of counts put in a wrong bag; a CSV that a spreadsheet reads; deleting one child after the
-// question and only then, and only that child; the line that says plainly whether rounds are
+// question and only then, and only that child, said on the line above; opening on the child who
+// played last; the line that says plainly whether rounds are
 // kept and where older ones went; the keyboard; the layout at small and large sizes. And the
 // run: a round checked on the game screen is in the results that the agreement screen opens.
 #include <gtest/gtest.h>
@@ -120,22 +121,63 @@ TEST_F(ResultatenTest, TheCsvHoldsEveryDropAndAPlaceThatCannotBeWrittenIsSaid) {
     Resultatenscherm scherm(bestand, std::nullopt, Moment());
     const fs::path csv = map / "uit" / "resultaten.csv";
     fs::create_directories(csv.parent_path());
-    scherm.kiesCsvBestand = [&csv] { return QFile::decodeName(csv.c_str()); };
+    scherm.kiesCsvBestand = [&csv](const QString&) { return QFile::decodeName(csv.c_str()); };
     QTest::mouseClick(scherm.knopBewaarCsv, Qt::LeftButton);
     QFile uit(QFile::decodeName(csv.c_str()));
     ASSERT_TRUE(uit.open(QIODevice::ReadOnly));
-    const QString tekst = QString::fromUtf8(uit.readAll());
+    const QByteArray bytes = uit.readAll();
+    ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF")) << "UTF-8 said at the start";
+    const QString tekst = QString::fromUtf8(bytes.mid(3));
     const QStringList regels = tekst.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     EXPECT_EQ(regels.size(), 1 + 5 * 28);
-    EXPECT_EQ(regels.value(0), QStringLiteral("naam,tijd,score,plaatje,aantal,zak,goed"));
-    EXPECT_EQ(tekst.count(QStringLiteral("\nBram,")), 5 * 25);
-    EXPECT_TRUE(tekst.contains(QStringLiteral("\n") + Markup + QStringLiteral(","))) << "exactly as typed";
+    EXPECT_EQ(regels.value(0), QStringLiteral("naam;tijd;score;plaatje;aantal;zak;goed"));
+    EXPECT_EQ(tekst.count(QStringLiteral("\nBram;")), 5 * 25);
+    EXPECT_TRUE(tekst.contains(QStringLiteral("\n") + Markup + QStringLiteral(";"))) << "exactly as typed";
     EXPECT_TRUE(scherm.toestandTekst().contains(QStringLiteral("bewaard in"))) << scherm.toestandTekst().toStdString();
 
-    scherm.kiesCsvBestand = [this] { return QFile::decodeName((map / "geen" / "map" / "x.csv").c_str()); };
+    const QString nergens = QFile::decodeName((map / "geen" / "map" / "x.csv").c_str());
+    scherm.kiesCsvBestand = [&nergens](const QString&) { return nergens; };
     scherm.Exporteer();
-    EXPECT_TRUE(scherm.toestandTekst().contains(QStringLiteral("konden niet bewaard worden")))
-        << scherm.toestandTekst().toStdString();
+    EXPECT_EQ(scherm.toestandTekst(),
+              QStringLiteral("Kan de resultaten niet bewaren in %1: die map bestaat niet.").arg(nergens));
+    EXPECT_TRUE(scherm.toestandIsProbleem());
+}
+
+// "Bewaar als CSV ..." offers a folder the parent may write: their documents, or home, never
+// the program's folder; then the folder they chose, also in a later run.
+TEST_F(ResultatenTest, SavingOffersTheDocumentsThenTheFolderUsedLast) {
+    const QByteArray oudThuis = qgetenv("HOME"), oudStaat = qgetenv("XDG_STATE_HOME");
+    const bool hadStaat = qEnvironmentVariableIsSet("XDG_STATE_HOME");
+    qputenv("HOME", QFile::encodeName(QFile::decodeName((map / "thuis").c_str())));
+    qputenv("XDG_STATE_HOME", QFile::encodeName(QFile::decodeName((map / "staat").c_str())));
+    fs::create_directories(map / "thuis");
+    const auto voorstel = [this](const char* waar) {
+        return QFile::decodeName((map / "thuis").c_str()) + QLatin1String(waar);
+    };
+    fs::create_directories(map / "thuis" / "klas 3");
+    QStringList voorgesteld;
+    const auto bewaar = [this, &voorgesteld](const QString& waar) {
+        Resultatenscherm scherm(bestand, std::nullopt, Moment());
+        scherm.kiesCsvBestand = [&](const QString& voorstel) {
+            voorgesteld << voorstel;
+            return waar;
+        };
+        QTest::mouseClick(scherm.knopBewaarCsv, Qt::LeftButton);
+    };
+    bewaar({});   // cancelled: nothing remembered
+    fs::create_directories(map / "thuis" / "Documents");
+    bewaar(voorstel("/klas 3/week 1.csv"));
+    bewaar({});   // a later run
+    const QStringList verwacht{voorstel("/resultaten.csv"), voorstel("/Documents/resultaten.csv"),
+                               voorstel("/klas 3/resultaten.csv")};
+    EXPECT_EQ(voorgesteld.join(QLatin1Char('\n')).toStdString(), verwacht.join(QLatin1Char('\n')).toStdString());
+    EXPECT_TRUE(fs::exists(map / "thuis" / "klas 3" / "week 1.csv"));
+    for (const QString& v : voorgesteld) EXPECT_FALSE(v.startsWith(QLatin1String(KD_PROGRAMMAMAP))) << v.toStdString();
+    qputenv("HOME", oudThuis);
+    if (hadStaat)
+        qputenv("XDG_STATE_HOME", oudStaat);
+    else
+        qunsetenv("XDG_STATE_HOME");
 }
 
 TEST_F(ResultatenTest, DeletingAsksFirstAndRemovesOnlyThatChild) {
@@ -146,6 +188,10 @@ TEST_F(ResultatenTest, DeletingAsksFirstAndRemovesOnlyThatChild) {
         gevraagd << naam;
         return ja;
     };
+    const fs::path csv = map / "resultaten.csv";
+    scherm.kiesCsvBestand = [&csv](const QString&) { return QFile::decodeName(csv.c_str()); };
+    scherm.Exporteer();
+    ASSERT_TRUE(scherm.toestandTekst().startsWith(QStringLiteral("De resultaten zijn bewaard in")));
     scherm.lijstKinderen->setCurrentRow(Rij(scherm, QStringLiteral("Ada")));
     QTest::mouseClick(scherm.knopVerwijder, Qt::LeftButton);
     EXPECT_EQ(gevraagd, QStringList{QStringLiteral("Ada")});
@@ -154,6 +200,9 @@ TEST_F(ResultatenTest, DeletingAsksFirstAndRemovesOnlyThatChild) {
     QTest::mouseClick(scherm.knopVerwijder, Qt::LeftButton);
     EXPECT_EQ(scherm.lijstKinderen->count(), 3);
     EXPECT_EQ(Rij(scherm, QStringLiteral("Ada")), -1);
+    EXPECT_EQ(scherm.toestandTekst(), QStringLiteral("De resultaten van Ada zijn verwijderd."));
+    EXPECT_FALSE(scherm.toestandIsProbleem());
+    EXPECT_EQ(scherm.naamKind->text(), Lang) << "then the child who played last";
     Uitslagenboek boek(bestand, Moment(), false);
     EXPECT_TRUE(boek.Rondes(QStringLiteral("Ada")).empty());
     EXPECT_EQ(boek.Rondes(QStringLiteral("Bram")).size(), 25u);
@@ -183,8 +232,9 @@ TEST_F(ResultatenTest, TheKeyboardReachesEverythingAndEscapeLeadsBack) {
     scherm.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&scherm));
     EXPECT_EQ(QApplication::focusWidget(), scherm.lijstKinderen);
-    QTest::keyClick(scherm.lijstKinderen, Qt::Key_Down);
-    EXPECT_EQ(scherm.naamKind->text(), QStringLiteral("Ada"));
+    EXPECT_EQ(scherm.naamKind->text(), Lang) << "it opens on the child who played last";
+    QTest::keyClick(scherm.lijstKinderen, Qt::Key_Up);
+    EXPECT_EQ(scherm.naamKind->text(), QStringLiteral("Bram"));
     std::vector<QWidget*> bereikt;
     for (int i = 0; i < 4; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -1,7 +1,9 @@
 // Guards what an adult reads from the results: per child the number of rounds, the last round's
 // time, the mean, the last twenty scores in order and how often each count went into a wrong
-// bag; and the CSV: a header and one line per picture, fields with commas, quotes or line
-// breaks quoted so that a spreadsheet reads the name back whole.
+// bag; and the CSV as a spreadsheet with Dutch settings opens it: a byte order mark, a header
+// and one line per picture split by ';', times as dates, fields with separators, quotes or
+// line breaks quoted so that a spreadsheet reads the name back whole, and a name that a spreadsheet
+// would run as a formula written as text.
 #include <gtest/gtest.h>
 
 #include "tests/gedeeld/tijdelijke_map.h"
@@ -46,24 +48,74 @@ TEST_F(OverzichtTest, PerChildTheRoundsTheLastTheMeanTheLastScoresAndTheConfused
     EXPECT_EQ(bram.gezien[0], 25);
 }
 
+// The list an adult looks a child up in: as a Dutch reader orders names, not by character code;
+// and the child who played last is the one of the newest round, whatever the clock said.
+TEST_F(OverzichtTest, ChildrenStandAsADutchReaderLooksThemUpAndTheLastToPlayIsKnown) {
+    Uitslagenboek boek(map / "uitslagen.sqlite", Moment());
+    const char* namen[] = {"vriendje",     "Zo\xc3\xab", "Bram",    "Ada",    "(Piet)",
+                           "\xc3\x89mile", "eva",        "Kind 10", "Kind 2", "bram"};
+    int minuut = 100;
+    for (const char* naam : namen) ASSERT_TRUE(boek.Schrijf(Voorbeeld(QString::fromUtf8(naam), 1, minuut--)));
+    std::vector<std::string> volgorde;
+    const std::vector<Kindoverzicht> kinderen = MaakOverzicht(boek);
+    for (const Kindoverzicht& kind : kinderen) volgorde.push_back(kind.naam.toStdString());
+    EXPECT_EQ(volgorde, (std::vector<std::string>{"Ada", "bram", "Bram", "\xc3\x89mile", "eva", "Kind 2", "Kind 10",
+                                                  "(Piet)", "vriendje", "Zo\xc3\xab"}));
+    const int laatste = LaatstGespeeld(kinderen);
+    ASSERT_GE(laatste, 0);
+    EXPECT_EQ(kinderen[static_cast<std::size_t>(laatste)].naam, QStringLiteral("bram"))
+        << "written last, though its clock said earliest";
+    EXPECT_EQ(LaatstGespeeld({}), -1);
+}
+
 TEST(Csv, AHeaderAndOneLinePerPictureWithAwkwardNamesQuoted) {
-    Uitslag ronde = Voorbeeld(QString::fromUtf8("Zo\xc3\xab \"Zus\", de 2e"), 4);
-    const QByteArray csv = MaakCsv({ronde, Voorbeeld("Bram", 0, 61)}, QTimeZone::utc());
+    Uitslag ronde = Voorbeeld(QString::fromUtf8("Zo\xc3\xab \"Zus\"; de 2e"), 4);
+    const QByteArray csv = MaakCsv({ronde, Voorbeeld("Bram", 0, 61), Voorbeeld("Piet, Jan", 5, 62)}, QTimeZone(3600));
     const QByteArray verwacht =
-        "naam,tijd,score,plaatje,aantal,zak,goed\r\n"
-        "\"Zo\xc3\xab \"\"Zus\"\", de 2e\",2026-12-16T13:20:00+00:00,8,1,1,1,ja\r\n"
-        "\"Zo\xc3\xab \"\"Zus\"\", de 2e\",2026-12-16T13:20:00+00:00,8,2,2,2,ja\r\n"
-        "\"Zo\xc3\xab \"\"Zus\"\", de 2e\",2026-12-16T13:20:00+00:00,8,3,3,3,ja\r\n"
-        "\"Zo\xc3\xab \"\"Zus\"\", de 2e\",2026-12-16T13:20:00+00:00,8,4,4,1,ja\r\n"
-        "\"Zo\xc3\xab \"\"Zus\"\", de 2e\",2026-12-16T13:20:00+00:00,8,5,5,,nee\r\n"
-        "Bram,2026-12-16T14:21:00+00:00,0,1,1,3,nee\r\n"
-        "Bram,2026-12-16T14:21:00+00:00,0,2,2,3,nee\r\n"
-        "Bram,2026-12-16T14:21:00+00:00,0,3,3,3,nee\r\n"
-        "Bram,2026-12-16T14:21:00+00:00,0,4,4,3,nee\r\n"
-        "Bram,2026-12-16T14:21:00+00:00,0,5,5,,nee\r\n";
+        "\xEF\xBB\xBF"
+        "naam;tijd;score;plaatje;aantal;zak;goed\r\n"
+        "\"Zo\xc3\xab \"\"Zus\"\"; de 2e\";2026-12-16 14:20:00;8;1;1;1;ja\r\n"
+        "\"Zo\xc3\xab \"\"Zus\"\"; de 2e\";2026-12-16 14:20:00;8;2;2;2;ja\r\n"
+        "\"Zo\xc3\xab \"\"Zus\"\"; de 2e\";2026-12-16 14:20:00;8;3;3;3;ja\r\n"
+        "\"Zo\xc3\xab \"\"Zus\"\"; de 2e\";2026-12-16 14:20:00;8;4;4;1;ja\r\n"
+        "\"Zo\xc3\xab \"\"Zus\"\"; de 2e\";2026-12-16 14:20:00;8;5;5;;nee\r\n"
+        "Bram;2026-12-16 15:21:00;0;1;1;3;nee\r\n"
+        "Bram;2026-12-16 15:21:00;0;2;2;3;nee\r\n"
+        "Bram;2026-12-16 15:21:00;0;3;3;3;nee\r\n"
+        "Bram;2026-12-16 15:21:00;0;4;4;3;nee\r\n"
+        "Bram;2026-12-16 15:21:00;0;5;5;;nee\r\n"
+        "\"Piet, Jan\";2026-12-16 15:22:00;10;1;1;1;ja\r\n"
+        "\"Piet, Jan\";2026-12-16 15:22:00;10;2;2;2;ja\r\n"
+        "\"Piet, Jan\";2026-12-16 15:22:00;10;3;3;3;ja\r\n"
+        "\"Piet, Jan\";2026-12-16 15:22:00;10;4;4;1;ja\r\n"
+        "\"Piet, Jan\";2026-12-16 15:22:00;10;5;5;2;ja\r\n";
     EXPECT_EQ(csv.toStdString(), verwacht.toStdString());
     const QByteArray regels = MaakCsv({Voorbeeld("a\nb", 1)}, QTimeZone::utc());
     EXPECT_TRUE(regels.contains("\"a\nb\"")) << "a line break inside a name stays inside its quotes";
+}
+
+// A child may type anything as a name; in the spreadsheet it must stay the text it was.
+TEST(Csv, ANameThatLooksLikeAFormulaIsWrittenAsText) {
+    struct Geval {
+        const char* naam;
+        const char* veld;   // how the line begins
+    };
+    for (const auto& g : {
+             Geval{"=HYPERLINK(\"http://x\",\"klik\")", "\"'=HYPERLINK(\"\"http://x\"\",\"\"klik\"\")\";"},
+             Geval{"=1+1", "'=1+1;"},
+             Geval{"+31 6 1234", "'+31 6 1234;"},
+             Geval{"-2+3", "'-2+3;"},
+             Geval{"@SUM(A1)", "'@SUM(A1);"},
+             Geval{"\t=1", "'\t=1;"},
+             Geval{"\r=1", "\"'\r=1\";"},
+             Geval{"Anne-Fleur", "Anne-Fleur;"},
+             Geval{"Zo\xc3\xab=1", "Zo\xc3\xab=1;"},
+             Geval{" =1", " =1;"},
+         }) {
+        const QByteArray csv = MaakCsv({Voorbeeld(QString::fromUtf8(g.naam), 1)}, QTimeZone::utc());
+        const QByteArray regel = csv.mid(csv.indexOf("\r\n") + 2);
+        EXPECT_TRUE(regel.startsWith(g.veld)) << g.naam << " became " << regel.left(60).toStdString();
+    }
 }
 
 }   // namespace

@@ -3,8 +3,13 @@
 // like SQL); the file carries its schema version and is in WAL; a book of version 1 opens again
 // through the migration path with its rounds; a book of a newer game is left alone; deleting a
 // child removes only that child; the writer keeps every round it was handed, also those still
-// queued when the game ends.
+// queued when the game ends; the folder and the files are for this user alone, also when an
+// earlier version left them readable to all.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <functional>
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -112,6 +117,74 @@ TEST_F(BoekTest, TheWriterKeepsEveryRoundItWasHandedAlsoThoseQueuedAtTheEnd) {
     }
     Uitslagenboek boek(bestand, Moment());
     EXPECT_EQ(boek.Rondes(), rondes);
+}
+
+// The rights on a path, as ls shows them in octal; -1 when it is not there.
+int Rechten(const std::filesystem::path& pad) {
+    struct stat st {};
+    return ::stat(pad.c_str(), &st) == 0 ? static_cast<int>(st.st_mode & 07777) : -1;
+}
+
+// The mask a desktop usually starts with, for the length of one test.
+class GewoneUmask {
+public:
+    GewoneUmask() : oud_(::umask(022)) {}
+    ~GewoneUmask() { ::umask(oud_); }
+    GewoneUmask(const GewoneUmask&) = delete;
+    GewoneUmask& operator=(const GewoneUmask&) = delete;
+
+private:
+    mode_t oud_;
+};
+
+TEST_F(BoekTest, TheResultsAreForThisUserAloneAlsoWhereAnEarlierVersionLeftThemOpen) {
+    namespace fs = std::filesystem;
+    const GewoneUmask umask;
+    const auto bij = [this](const char* achter) {
+        fs::path pad = bestand;
+        pad += achter;
+        return pad;
+    };
+    struct Geval {
+        const char* naam;
+        std::function<void()> maak;
+    };
+    const Geval gevallen[] = {
+        {"nieuw", [] {}},
+        {"oud en open voor iedereen",
+         [&] {
+             {
+                 Uitslagenboek boek(bestand, Moment());
+                 ASSERT_TRUE(boek.Schrijf(Voorbeeld("Ada", 2)));
+             }
+             fs::permissions(bestand.parent_path(), fs::perms(0755));
+             fs::permissions(bestand, fs::perms(0644));
+             for (const char* achter : {"-wal", "-shm"}) {
+                 std::ofstream{bij(achter)};
+                 fs::permissions(bij(achter), fs::perms(0644));
+             }
+         }},
+        {"beschadigd en opzij gezet",
+         [&] {
+             fs::create_directories(bestand.parent_path());
+             fs::permissions(bestand.parent_path(), fs::perms(0755));
+             std::ofstream(bestand) << "geen database";
+             fs::permissions(bestand, fs::perms(0644));
+         }},
+    };
+    for (const Geval& geval : gevallen) {
+        fs::remove_all(bestand.parent_path());
+        geval.maak();
+        Uitslagenboek boek(bestand, Moment());
+        ASSERT_TRUE(boek.Schrijf(Voorbeeld("Bram", 3))) << geval.naam;
+        // While the book is open its journal and shared memory are there too.
+        const struct {
+            fs::path pad;
+            int rechten;
+        } verwacht[] = {{bestand.parent_path(), 0700}, {bestand, 0600}, {bij("-wal"), 0600}, {bij("-shm"), 0600}};
+        for (const auto& v : verwacht)
+            EXPECT_EQ(Rechten(v.pad), v.rechten) << geval.naam << ": " << v.pad << " is " << std::oct << Rechten(v.pad);
+    }
 }
 
 }   // namespace
