@@ -15,36 +15,14 @@ namespace {
 
 std::error_code Laatste() { return {errno, std::generic_category()}; }
 
-// The file descriptor of a new file, closed however the writing ends.
-class NieuwBestand {
-public:
-    explicit NieuwBestand(const fs::path& pad)
-        : fd_(::open(pad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666)) {}
-    ~NieuwBestand() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    NieuwBestand(const NieuwBestand&) = delete;
-    NieuwBestand& operator=(const NieuwBestand&) = delete;
-    int fd() const { return fd_; }
-    // Closes now: a full disk may only tell at the close.
-    std::error_code Sluit() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0 ? std::error_code() : Laatste();
-    }
-
-private:
-    int fd_;
-};
-
-std::error_code Schrijf(int fd, QByteArrayView inhoud) {
+std::error_code SchrijfAlles(int fd, QByteArrayView inhoud) {
     for (qsizetype gedaan = 0; gedaan < inhoud.size();) {
         const ssize_t n = ::write(fd, inhoud.data() + gedaan, static_cast<size_t>(inhoud.size() - gedaan));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return Laatste();
         gedaan += n;
     }
-    return ::fsync(fd) == 0 ? std::error_code() : Laatste();
+    return {};
 }
 
 // The XDG rules: only an absolute path counts; else the folder below home.
@@ -56,25 +34,46 @@ fs::path XdgMap(const char* variabele, const char* onderThuis) {
 
 }   // namespace
 
-std::error_code SchrijfHeel(const fs::path& pad, QByteArrayView inhoud) {
+HeelBestand::HeelBestand(fs::path pad) : pad_(std::move(pad)) {
     // The new file lies beside the old one, so that taking its place is one rename.
     std::random_device bron;
-    std::error_code fout;
     for (int poging = 0; poging < 100; ++poging) {
-        fs::path tijdelijk = pad;
-        tijdelijk += ".kd-" + std::to_string(bron() % 1000000);
-        NieuwBestand nieuw(tijdelijk);
-        if (nieuw.fd() < 0) {
-            if (errno == EEXIST) continue;
-            return Laatste();
-        }
-        fout = Schrijf(nieuw.fd(), inhoud);
-        if (!fout) fout = nieuw.Sluit();
-        if (!fout && ::rename(tijdelijk.c_str(), pad.c_str()) != 0) fout = Laatste();
-        if (fout) ::unlink(tijdelijk.c_str());
-        return fout;
+        tijdelijk_ = pad_;
+        tijdelijk_ += ".kd-" + std::to_string(bron() % 1000000);
+        fd_ = ::open(tijdelijk_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd_ >= 0) return;
+        fout_ = Laatste();
+        if (errno != EEXIST) break;
     }
-    return std::make_error_code(std::errc::file_exists);
+    tijdelijk_.clear();
+}
+
+HeelBestand::~HeelBestand() {
+    if (fd_ >= 0) ::close(fd_);
+    if (!tijdelijk_.empty()) ::unlink(tijdelijk_.c_str());
+}
+
+bool HeelBestand::Schrijf(QByteArrayView deel) {
+    if (!fout_) fout_ = SchrijfAlles(fd_, deel);
+    return !fout_;
+}
+
+std::error_code HeelBestand::Af() {
+    if (fout_) return fout_;
+    // A full disk may only tell at the flush to the disk or at the close.
+    if (::fsync(fd_) != 0) fout_ = Laatste();
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0 && !fout_) fout_ = Laatste();
+    if (!fout_ && ::rename(tijdelijk_.c_str(), pad_.c_str()) != 0) fout_ = Laatste();
+    if (!fout_) tijdelijk_.clear();   // it is the file now
+    return fout_;
+}
+
+std::error_code SchrijfHeel(const fs::path& pad, QByteArrayView inhoud) {
+    HeelBestand bestand(pad);
+    bestand.Schrijf(inhoud);
+    return bestand.Af();
 }
 
 QString Waarom(std::error_code fout) {
@@ -87,6 +86,7 @@ QString Waarom(std::error_code fout) {
                 return QStringLiteral("de schijf mag alleen gelezen worden");
             case ENOSPC:
             case EDQUOT:
+            case EFBIG:
                 return QStringLiteral("de schijf is vol");
             case ENOENT:
                 return QStringLiteral("die map bestaat niet");

@@ -1,50 +1,145 @@
 #include "uitslagen/overzicht.h"
 
 #include <QCollator>
+#include <QFileInfo>
 #include <QLocale>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 #include <algorithm>
+#include <atomic>
 #include <map>
 
+#include "uitslagen/boekschema.h"
 #include "uitslagen/uitslagenboek.h"
 
-std::vector<Kindoverzicht> MaakOverzicht(const Uitslagenboek& boek) {
-    std::vector<Kindoverzicht> kinderen;
-    if (!boek.open()) return kinderen;
-    std::map<QString, std::size_t> plek;
-    QSqlQuery q(boek.database());
-    q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT naam, COUNT(*), AVG(score) FROM ronde GROUP BY naam"))) return kinderen;
+namespace {
+
+int Code(const QSqlError& fout) {
+    bool getal = false;
+    const int code = fout.nativeErrorCode().toInt(&getal);
+    return getal ? code & 0xFF : -1;
+}
+
+using Plekken = std::map<QString, std::size_t>;
+
+Kindoverzicht* Kind(std::vector<Kindoverzicht>& kinderen, const Plekken& plek, const QString& naam) {
+    const auto k = plek.find(naam);
+    return k == plek.end() ? nullptr : &kinderen[k->second];
+}
+
+void ZetVerwarring(QSqlQuery& q, std::vector<Kindoverzicht>& kinderen, const Plekken& plek) {
+    while (q.next()) {
+        Kindoverzicht* kind = Kind(kinderen, plek, q.value(0).toString());
+        const int aantal = q.value(1).toInt();
+        if (!kind || aantal < 1 || aantal > HoogsteAantal) continue;
+        kind->gezien[static_cast<std::size_t>(aantal - 1)] = q.value(2).toInt();
+        kind->fout[static_cast<std::size_t>(aantal - 1)] = q.value(3).toInt();
+    }
+}
+
+// From the sums the book keeps: a few rows per child, and its newest rounds through the index
+// on (naam, id), however many rounds there are.
+bool UitSommen(QSqlQuery& q, std::vector<Kindoverzicht>& kinderen, Plekken& plek) {
+    if (!q.exec(QStringLiteral("SELECT naam, rondes, punten FROM kindtelling WHERE rondes > 0"))) return false;
+    while (q.next()) {
+        plek[q.value(0).toString()] = kinderen.size();
+        const double rondes = q.value(1).toDouble();
+        kinderen.push_back({q.value(0).toString(), q.value(1).toInt(), {}, q.value(2).toDouble() / rondes, {}, {}, {}});
+    }
+    if (!q.prepare(QStringLiteral("SELECT tijd, score, id FROM ronde WHERE naam = ? ORDER BY id DESC LIMIT %1")
+                       .arg(ScoresInKaart)))
+        return false;
+    for (Kindoverzicht& kind : kinderen) {
+        q.addBindValue(kind.naam);
+        if (!q.exec()) return false;
+        while (q.next()) {
+            if (kind.laatsteScores.empty()) {
+                kind.laatste = QDateTime::fromString(q.value(0).toString(), Qt::ISODateWithMs);
+                kind.laatsteRonde = q.value(2).toLongLong();
+            }
+            kind.laatsteScores.push_back(q.value(1).toInt());
+        }
+        std::reverse(kind.laatsteScores.begin(), kind.laatsteScores.end());   // the chart wants them oldest first
+    }
+    if (!q.exec(QStringLiteral("SELECT naam, aantal, gezien, fout FROM verwarring"))) return false;
+    ZetVerwarring(q, kinderen, plek);
+    return true;
+}
+
+// From the rounds themselves, for a book that keeps no sums (one that could not be written).
+bool UitRondes(QSqlQuery& q, std::vector<Kindoverzicht>& kinderen, Plekken& plek) {
+    if (!q.exec(QStringLiteral("SELECT naam, COUNT(*), AVG(score) FROM ronde GROUP BY naam"))) return false;
     while (q.next()) {
         plek[q.value(0).toString()] = kinderen.size();
         kinderen.push_back({q.value(0).toString(), q.value(1).toInt(), {}, q.value(2).toDouble(), {}, {}, {}});
     }
     // The newest rounds first per child, numbered; the chart wants them oldest first.
-    if (q.exec(QStringLiteral("SELECT naam, tijd, score, nr, id FROM (SELECT naam, tijd, score, id, ROW_NUMBER()"
-                              " OVER (PARTITION BY naam ORDER BY id DESC) AS nr FROM ronde) WHERE nr <= %1"
-                              " ORDER BY naam, nr DESC")
-                   .arg(ScoresInKaart))) {
-        while (q.next()) {
-            const auto k = plek.find(q.value(0).toString());
-            if (k == plek.end()) continue;
-            Kindoverzicht& kind = kinderen[k->second];
-            kind.laatsteScores.push_back(q.value(2).toInt());
-            if (q.value(3).toInt() == 1) {
-                kind.laatste = QDateTime::fromString(q.value(1).toString(), Qt::ISODateWithMs);
-                kind.laatsteRonde = q.value(4).toLongLong();
-            }
+    if (!q.exec(QStringLiteral("SELECT naam, tijd, score, nr, id FROM (SELECT naam, tijd, score, id, ROW_NUMBER()"
+                               " OVER (PARTITION BY naam ORDER BY id DESC) AS nr FROM ronde) WHERE nr <= %1"
+                               " ORDER BY naam, nr DESC")
+                    .arg(ScoresInKaart)))
+        return false;
+    while (q.next()) {
+        Kindoverzicht* kind = Kind(kinderen, plek, q.value(0).toString());
+        if (!kind) continue;
+        kind->laatsteScores.push_back(q.value(2).toInt());
+        if (q.value(3).toInt() == 1) {
+            kind->laatste = QDateTime::fromString(q.value(1).toString(), Qt::ISODateWithMs);
+            kind->laatsteRonde = q.value(4).toLongLong();
         }
     }
-    if (q.exec(QStringLiteral("SELECT r.naam, p.aantal, COUNT(*), SUM(p.zak IS NOT NULL AND p.goed = 0) FROM plaatje p"
-                              " JOIN ronde r ON r.id = p.ronde GROUP BY r.naam, p.aantal"))) {
-        while (q.next()) {
-            const auto k = plek.find(q.value(0).toString());
-            const int aantal = q.value(1).toInt();
-            if (k == plek.end() || aantal < 1 || aantal > HoogsteAantal) continue;
-            kinderen[k->second].gezien[static_cast<std::size_t>(aantal - 1)] = q.value(2).toInt();
-            kinderen[k->second].fout[static_cast<std::size_t>(aantal - 1)] = q.value(3).toInt();
-        }
+    if (!q.exec(QStringLiteral("SELECT r.naam, p.aantal, COUNT(*), SUM(p.zak IS NOT NULL AND p.goed = 0) FROM plaatje p"
+                               " JOIN ronde r ON r.id = p.ronde GROUP BY r.naam, p.aantal")))
+        return false;
+    ZetVerwarring(q, kinderen, plek);
+    return true;
+}
+
+std::atomic<int> lezers{0};
+
+}   // namespace
+
+Leesverbinding::Leesverbinding(const QString& bestand, int wachtMs)
+    : naam_(QStringLiteral("uitslagen-lezer-%1").arg(++lezers)), bestaat_(QFileInfo::exists(bestand)) {
+    if (!bestaat_) return;
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), naam_);
+    db.setDatabaseName(bestand);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(wachtMs));
+    open_ = db.open();
+    if (!open_) fout_ = Code(db.lastError());
+}
+
+Leesverbinding::~Leesverbinding() {
+    if (!bestaat_) return;
+    database().close();
+    QSqlDatabase::removeDatabase(naam_);
+}
+
+QSqlDatabase Leesverbinding::database() const { return QSqlDatabase::database(naam_, false); }
+
+std::vector<Kindoverzicht> MaakOverzicht(const Uitslagenboek& boek) {
+    std::vector<Kindoverzicht> kinderen;
+    if (boek.open()) LeesOverzicht(boek.database(), kinderen);
+    return kinderen;
+}
+
+bool LeesOverzicht(const QSqlDatabase& db, std::vector<Kindoverzicht>& kinderen, int* fout) {
+    kinderen.clear();
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    Plekken plek;
+    // One read of one moment: a round written meanwhile is in all the numbers or in none.
+    bool gelukt = q.exec(QStringLiteral("BEGIN"));
+    const bool sommen = gelukt && HeeftSommen(db);
+    gelukt = gelukt && (sommen ? UitSommen(q, kinderen, plek) : UitRondes(q, kinderen, plek));
+    const QSqlError reden = q.lastError();
+    q.finish();
+    q.exec(QStringLiteral("COMMIT"));
+    if (!gelukt) {
+        if (fout) *fout = Code(reden);
+        kinderen.clear();
+        return false;
     }
     // Names that a reader takes for the same ("Bram" and "bram", "(Piet)" and "Piet") still
     // stand in one fixed order: by case and punctuation, then by their characters.
@@ -59,7 +154,7 @@ std::vector<Kindoverzicht> MaakOverzicht(const Uitslagenboek& boek) {
         if (const int verschil = precies.compare(a.naam, b.naam)) return verschil < 0;
         return a.naam < b.naam;
     });
-    return kinderen;
+    return true;
 }
 
 int LaatstGespeeld(const std::vector<Kindoverzicht>& kinderen) {
@@ -88,23 +183,64 @@ QString Veld(const QString& tekst) {
 
 }   // namespace
 
-QByteArray MaakCsv(const std::vector<Uitslag>& rondes, const QTimeZone& zone) {
-    QStringList regels{QStringLiteral("naam;tijd;score;plaatje;aantal;zak;goed")};
-    for (const Uitslag& ronde : rondes) {
-        // Date and time as every spreadsheet reads them back as a date, whatever its language.
-        const QString tijd = ronde.tijd.toTimeZone(zone).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        for (int i = 0; i < PlaatjesPerRonde; ++i) {
-            const Plaatsing& p = ronde.plaatjes[static_cast<std::size_t>(i)];
-            regels << QStringList{Veld(ronde.naam),
-                                  tijd,
-                                  QString::number(ronde.score),
-                                  QString::number(i + 1),
-                                  QString::number(p.aantal),
-                                  p.zak > 0 ? QString::number(p.zak) : QString(),
-                                  p.goed ? QStringLiteral("ja") : QStringLiteral("nee")}
-                          .join(Scheiding);
-        }
+QByteArray CsvKop() { return QByteArrayLiteral("\xEF\xBB\xBFnaam;tijd;score;plaatje;aantal;zak;goed\r\n"); }
+
+QByteArray CsvRegels(const Uitslag& ronde, const QTimeZone& zone) {
+    // Date and time as every spreadsheet reads them back as a date, whatever its language.
+    const QString tijd = ronde.tijd.toTimeZone(zone).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    QString regels;
+    for (int i = 0; i < PlaatjesPerRonde; ++i) {
+        const Plaatsing& p = ronde.plaatjes[static_cast<std::size_t>(i)];
+        regels += QStringList{Veld(ronde.naam),
+                              tijd,
+                              QString::number(ronde.score),
+                              QString::number(i + 1),
+                              QString::number(p.aantal),
+                              p.zak > 0 ? QString::number(p.zak) : QString(),
+                              p.goed ? QStringLiteral("ja") : QStringLiteral("nee")}
+                      .join(Scheiding) +
+                  QStringLiteral("\r\n");
     }
-    // The byte order mark tells a spreadsheet that the text is UTF-8, so that Zoë stays Zoë.
-    return QByteArrayLiteral("\xEF\xBB\xBF") + (regels.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
+    return regels.toUtf8();
+}
+
+// The byte order mark tells a spreadsheet that the text is UTF-8, so that Zoë stays Zoë.
+QByteArray MaakCsv(const std::vector<Uitslag>& rondes, const QTimeZone& zone) {
+    QByteArray csv = CsvKop();
+    for (const Uitslag& ronde : rondes) csv += CsvRegels(ronde, zone);
+    return csv;
+}
+
+bool LoopRondes(const QSqlDatabase& db, const std::function<bool(const Uitslag&)>& elk) {
+    QSqlQuery q(db);
+    q.setForwardOnly(true);   // one row at a time, never the whole book in memory
+    if (!q.exec(QStringLiteral("SELECT r.id, r.naam, r.tijd, r.score, p.nummer, p.aantal, p.zak, p.goed FROM ronde r"
+                               " JOIN plaatje p ON p.ronde = r.id ORDER BY r.id, p.nummer")))
+        return false;
+    qint64 vorige = -1;
+    Uitslag ronde;
+    while (q.next()) {
+        const qint64 id = q.value(0).toLongLong();
+        if (id != vorige) {
+            if (vorige >= 0 && !elk(ronde)) return true;
+            ronde = {q.value(1).toString(),
+                     QDateTime::fromString(q.value(2).toString(), Qt::ISODateWithMs),
+                     q.value(3).toInt(),
+                     {}};
+            vorige = id;
+        }
+        const int nummer = q.value(4).toInt();
+        if (nummer >= 1 && nummer <= PlaatjesPerRonde)
+            ronde.plaatjes[static_cast<std::size_t>(nummer - 1)] = {q.value(5).toInt(), q.value(6).toInt(),
+                                                                    q.value(7).toInt() != 0};
+    }
+    if (q.lastError().isValid()) return false;
+    if (vorige >= 0) elk(ronde);
+    return true;
+}
+
+qint64 TelRondes(const QSqlDatabase& db) {
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM ronde")) || !q.next()) return -1;
+    return q.value(0).toLongLong();
 }

@@ -4,14 +4,36 @@
 // numbers the child still confuses). And every drop as CSV, for a spreadsheet.
 #include <QByteArray>
 #include <QDateTime>
+#include <QSqlDatabase>
 #include <QString>
 #include <QTimeZone>
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "uitslagen/uitslag.h"
 
 class Uitslagenboek;
+
+// A connection of its own to the book at `bestand`, for a thread that reads it beside the
+// game's writer: it waits at most `wachtMs` for another program's lock, so that a busy book is
+// said at once and tried again later. A book that is not there yet is not made.
+class Leesverbinding {
+public:
+    Leesverbinding(const QString& bestand, int wachtMs);
+    ~Leesverbinding();
+    Leesverbinding(const Leesverbinding&) = delete;
+    Leesverbinding& operator=(const Leesverbinding&) = delete;
+    bool open() const { return open_; }
+    bool bestaat() const { return bestaat_; }
+    int fout() const { return fout_; }   // SQLite's code when it did not open
+    QSqlDatabase database() const;
+
+private:
+    QString naam_;
+    bool open_ = false, bestaat_ = false;
+    int fout_ = 0;
+};
 
 inline constexpr int HoogsteAantal = 10;
 inline constexpr int ScoresInKaart = 20;
@@ -31,6 +53,10 @@ struct Kindoverzicht {
 // their case, accents after the plain letter, punctuation passed over, numbers by their value
 // ("kind 2" before "kind 10").
 std::vector<Kindoverzicht> MaakOverzicht(const Uitslagenboek& boek);
+// The same over any connection to a book, from the sums it keeps when it has them (at once,
+// however many rounds), else from its rounds. False when the book could not be read now; then
+// `fout` holds SQLite's code (5 or 6: another program holds the file).
+bool LeesOverzicht(const QSqlDatabase& db, std::vector<Kindoverzicht>& kinderen, int* fout = nullptr);
 // Where the child who played last stands among `kinderen`; -1 when there is none.
 int LaatstGespeeld(const std::vector<Kindoverzicht>& kinderen);
 
@@ -38,3 +64,12 @@ int LaatstGespeeld(const std::vector<Kindoverzicht>& kinderen);
 // opens it: UTF-8 with a byte order mark, fields split by ";", times as "2026-12-16 14:20:00"
 // in `zone`, lines ending in CR LF.
 QByteArray MaakCsv(const std::vector<Uitslag>& rondes, const QTimeZone& zone);
+// The same in parts, for a CSV written while the rounds are read: the byte order mark and the
+// header, then the lines of one round.
+QByteArray CsvKop();
+QByteArray CsvRegels(const Uitslag& ronde, const QTimeZone& zone);
+// Hands every round of the book to `elk`, oldest first, one at a time, so that memory stays
+// small however many there are; stops when `elk` says false. False when reading failed.
+bool LoopRondes(const QSqlDatabase& db, const std::function<bool(const Uitslag&)>& elk);
+// How many rounds the book holds; -1 when it cannot be read.
+qint64 TelRondes(const QSqlDatabase& db);

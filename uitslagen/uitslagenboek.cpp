@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "platform/meldingen.h"
+#include "uitslagen/boekschema.h"
 #include "uitslagen/opzijzetten.h"
 
 namespace {
@@ -159,6 +160,7 @@ Uitslagenboek::Opening Uitslagenboek::Begin() {
     if (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next()) return mislukt(q.lastError());
     if (q.value(0).toString() != QStringLiteral("ok")) return Opening::Kapot;
     q.finish();
+    HoudSommenBij(db);   // what the results screen reads at once; a book it cannot write is read slowly
     // A book of this version opens without a write, so that it can be read also where it
     // cannot be written.
     if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) return mislukt(q.lastError());

@@ -3,17 +3,191 @@
 // bag; and the CSV as a spreadsheet with Dutch settings opens it: a byte order mark, a header
 // and one line per picture split by ';', times as dates, fields with separators, quotes or
 // line breaks quoted so that a spreadsheet reads the name back whole, and a name that a spreadsheet
-// would run as a formula written as text.
+// would run as a formula written as text. The sums the book keeps for the screen agree with
+// every round counted in memory, in a book written with them, one that gets them when it is
+// opened (also a version-1 file of an earlier release, which keeps every round), one read the
+// slow way without them, and after a child is removed.
 #include <gtest/gtest.h>
+
+#include <QSqlQuery>
+#include <functional>
+#include <set>
 
 #include "tests/gedeeld/tijdelijke_map.h"
 #include "tests/uitslagen/voorbeelden.h"
+#include "uitslagen/boekschema.h"
 #include "uitslagen/overzicht.h"
 #include "uitslagen/uitslagenboek.h"
 
 namespace {
 
 class OverzichtTest : public TijdelijkeMap {};
+
+// Rounds of three children with every count, bag and mistake: a picture left in the column, a
+// wrong bag, a right one.
+std::vector<Uitslag> Rondjes(int van, int tot) {
+    const QString namen[] = {QStringLiteral("Ada"), QStringLiteral("Bram"), QString::fromUtf8("Zo\xc3\xab")};
+    std::vector<Uitslag> rondes;
+    for (int r = van; r < tot; ++r) {
+        Uitslag u{namen[(r * r) % 3], Moment(r), 0, {}};
+        for (int i = 0; i < PlaatjesPerRonde; ++i) {
+            const int zak = (r + i) % 4;
+            const bool goed = zak != 0 && (r * (i + 1)) % 3 == 0;
+            u.plaatjes[static_cast<std::size_t>(i)] = {1 + (r * 7 + i * 3) % 10, zak, goed};
+            u.score += goed ? 2 : 0;
+        }
+        rondes.push_back(u);
+    }
+    return rondes;
+}
+
+// The old way: every round in memory, counted one by one, in the order they were written.
+Kindoverzicht Geteld(const std::vector<Uitslag>& rondes, const QString& naam) {
+    Kindoverzicht kind{naam, 0, {}, 0, {}, {}, {}};
+    double som = 0;
+    for (const Uitslag& u : rondes) {
+        if (u.naam != naam) continue;
+        ++kind.rondes;
+        som += u.score;
+        kind.laatste = u.tijd;
+        kind.laatsteScores.push_back(u.score);
+        for (const Plaatsing& p : u.plaatjes) {
+            ++kind.gezien[static_cast<std::size_t>(p.aantal - 1)];
+            kind.fout[static_cast<std::size_t>(p.aantal - 1)] += p.zak != 0 && !p.goed;
+        }
+    }
+    kind.gemiddelde = kind.rondes ? som / kind.rondes : 0;
+    if (kind.laatsteScores.size() > ScoresInKaart)
+        kind.laatsteScores.erase(kind.laatsteScores.begin(), kind.laatsteScores.end() - ScoresInKaart);
+    return kind;
+}
+
+// A book as the first release wrote it: its rounds and pictures, no sums.
+void SchrijfVersie1(const std::filesystem::path& pad, const std::vector<Uitslag>& rondes) {
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("versie1"));
+        db.setDatabaseName(QFile::decodeName(pad.c_str()));
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        for (const char* opdracht :
+             {"PRAGMA journal_mode = WAL",
+              "CREATE TABLE ronde (id INTEGER PRIMARY KEY, naam TEXT NOT NULL, tijd TEXT NOT NULL, score INTEGER NOT "
+              "NULL)",
+              "CREATE TABLE plaatje (ronde INTEGER NOT NULL REFERENCES ronde(id), nummer INTEGER NOT NULL, aantal "
+              "INTEGER NOT NULL, zak INTEGER, goed INTEGER NOT NULL, PRIMARY KEY (ronde, nummer))",
+              "CREATE INDEX ronde_naam ON ronde (naam, id)", "PRAGMA user_version = 1", "BEGIN"})
+            ASSERT_TRUE(q.exec(QString::fromUtf8(opdracht))) << opdracht;
+        for (const Uitslag& u : rondes) {
+            q.prepare(QStringLiteral("INSERT INTO ronde (naam, tijd, score) VALUES (?, ?, ?)"));
+            q.addBindValue(u.naam);
+            q.addBindValue(u.tijd.toUTC().toString(Qt::ISODateWithMs));
+            q.addBindValue(u.score);
+            ASSERT_TRUE(q.exec());
+            const QVariant id = q.lastInsertId();
+            for (int i = 0; i < PlaatjesPerRonde; ++i) {
+                const Plaatsing& p = u.plaatjes[static_cast<std::size_t>(i)];
+                q.prepare(QStringLiteral("INSERT INTO plaatje VALUES (?, ?, ?, ?, ?)"));
+                for (const QVariant& v :
+                     {id, QVariant(i + 1), QVariant(p.aantal),
+                      p.zak ? QVariant(p.zak) : QVariant(QMetaType::fromType<int>()), QVariant(p.goed ? 1 : 0)})
+                    q.addBindValue(v);
+                ASSERT_TRUE(q.exec());
+            }
+        }
+        ASSERT_TRUE(q.exec(QStringLiteral("COMMIT")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("versie1"));
+}
+
+TEST_F(OverzichtTest, TheSumsAgreeWithEveryRoundCountedInMemory) {
+    const std::vector<Uitslag> alle = Rondjes(0, 90);
+    const std::vector<Uitslag> eerst(alle.begin(), alle.begin() + 60), daarna(alle.begin() + 60, alle.end());
+    const auto schrijf = [](const std::filesystem::path& pad, const std::vector<Uitslag>& rondes) {
+        Uitslagenboek boek(pad, Moment());
+        for (const Uitslag& u : rondes) ASSERT_TRUE(boek.Schrijf(u));
+    };
+    struct Geval {
+        const char* naam;
+        std::function<void(const std::filesystem::path&)> maak;
+        bool sommen;                   // the book keeps them now
+        std::vector<Uitslag> rondes;   // what is in it
+    };
+    const Geval gevallen[] = {
+        {"a new book, read from its rounds", [&](const auto& pad) { schrijf(pad, alle); }, false, alle},
+        {"opened again: sums from its rounds, then kept by the book",
+         [&](const auto& pad) {
+             schrijf(pad, eerst);
+             schrijf(pad, daarna);
+         },
+         true, alle},
+        {"a version-1 file of an earlier release",
+         [&](const auto& pad) {
+             SchrijfVersie1(pad, eerst);
+             schrijf(pad, daarna);
+         },
+         true, alle},
+        {"a child removed",
+         [&](const auto& pad) {
+             schrijf(pad, eerst);
+             schrijf(pad, daarna);
+             ASSERT_TRUE(Uitslagenboek(pad, Moment()).Verwijder(QStringLiteral("Bram")));
+         },
+         true,
+         [&] {
+             std::vector<Uitslag> zonder;
+             for (const Uitslag& u : alle)
+                 if (u.naam != QStringLiteral("Bram")) zonder.push_back(u);
+             return zonder;
+         }()},
+    };
+    int nummer = 0;
+    for (const Geval& g : gevallen) {
+        const std::filesystem::path pad = map / std::to_string(++nummer) / "uitslagen.sqlite";
+        std::filesystem::create_directories(pad.parent_path());
+        g.maak(pad);
+        const Leesverbinding verbinding(QFile::decodeName(pad.c_str()), 100);
+        ASSERT_TRUE(verbinding.open()) << g.naam;
+        EXPECT_EQ(HeeftSommen(verbinding.database()), g.sommen) << g.naam;
+        std::vector<Kindoverzicht> kinderen;
+        ASSERT_TRUE(LeesOverzicht(verbinding.database(), kinderen)) << g.naam;
+        std::set<QString> namen;
+        for (const Uitslag& u : g.rondes) namen.insert(u.naam);
+        ASSERT_EQ(kinderen.size(), namen.size()) << g.naam;
+        for (const Kindoverzicht& kind : kinderen) {
+            const Kindoverzicht verwacht = Geteld(g.rondes, kind.naam);
+            EXPECT_EQ(kind.rondes, verwacht.rondes) << g.naam;
+            EXPECT_EQ(kind.laatste, verwacht.laatste) << g.naam;
+            EXPECT_DOUBLE_EQ(kind.gemiddelde, verwacht.gemiddelde) << g.naam;
+            EXPECT_EQ(kind.laatsteScores, verwacht.laatsteScores) << g.naam;
+            EXPECT_EQ(kind.gezien, verwacht.gezien) << g.naam << " " << kind.naam.toStdString();
+            EXPECT_EQ(kind.fout, verwacht.fout) << g.naam << " " << kind.naam.toStdString();
+        }
+        EXPECT_EQ(Uitslagenboek(pad, Moment(), false).Rondes(), g.rondes) << g.naam << ": every round kept";
+    }
+}
+
+// A version-1 file gets its sums without a round lost or changed, and stays a book the
+// earlier release opens: its version is still 1.
+TEST_F(OverzichtTest, AVersion1FileKeepsEveryRoundWhenItGetsItsSums) {
+    const std::filesystem::path pad = map / "uitslagen.sqlite";
+    const std::vector<Uitslag> rondes = Rondjes(0, 40);
+    SchrijfVersie1(pad, rondes);
+    {
+        Uitslagenboek boek(pad, Moment());
+        ASSERT_TRUE(boek.open());
+        EXPECT_TRUE(HeeftSommen(boek.database()));
+        EXPECT_EQ(boek.Rondes(), rondes);
+        QSqlQuery q(boek.database());
+        ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA user_version")) && q.next());
+        EXPECT_EQ(q.value(0).toInt(), 1);
+    }
+    // Opened again, nothing is added twice.
+    Uitslagenboek boek(pad, Moment());
+    std::vector<Kindoverzicht> kinderen = MaakOverzicht(boek);
+    int samen = 0;
+    for (const Kindoverzicht& kind : kinderen) samen += kind.rondes;
+    EXPECT_EQ(samen, 40);
+}
 
 TEST_F(OverzichtTest, PerChildTheRoundsTheLastTheMeanTheLastScoresAndTheConfusedCounts) {
     Uitslagenboek boek(map / "uitslagen.sqlite", Moment());
