@@ -37,6 +37,10 @@ inline constexpr TwipRect KnopBewaarCsv{4920, 8400, 3255, 615};
 inline constexpr TwipRect KnopVerwijder{8400, 8400, 3255, 615};
 inline constexpr TwipRect KnopTerug{12405, 8400, 3255, 615};
 inline constexpr double KnopPunten = 9.75;   // Arial bold
+// While a CSV is written: how far it is, and the button that stops it.
+inline constexpr TwipRect VoortgangCsv{4920, 9240, 7080, 435};
+inline constexpr TwipRect KnopStopCsv{12405, 9195, 3255, 525};
+inline constexpr const char* KnopStopCsvTekst = "&Stop het bewaren";
 inline constexpr const char* KnopBewaarCsvTekst = "&Bewaar als CSV ...";
 inline constexpr const char* KnopVerwijderTekst = "&Verwijder";
 inline constexpr const char* KnopTerugTekst = "&Terug";

@@ -1,5 +1,7 @@
 #include "screens/resultatenscherm.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -9,9 +11,11 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTableWidget>
+#include <QThread>
 
 #include "platform/focusring.h"
 #include "platform/labelontwerp.h"
@@ -20,7 +24,21 @@
 #include "uitslagen/csvbestand.h"
 #include "uitslagen/uitslagenboek.h"
 
+// What a read on the reading thread brings back to the window.
+struct Resultatenscherm::Gelezen {
+    std::vector<Kindoverzicht> kinderen;
+    bool gelukt = false;
+    bool bezet = false;                 // another program holds the file: read again soon
+    std::optional<Toestand> toestand;   // what the book said when this screen opened it itself
+};
+
 namespace {
+
+// How long a read waits for another program's lock before it says the results are busy, and
+// how long the screen then waits before it reads again.
+constexpr int WachtOpSlot = 100, OpnieuwNa = 1000;
+// How much CSV is gathered before it goes to the disk: few writes, little memory.
+constexpr qsizetype CsvBlok = 1 << 16;
 
 QString Pad(const std::filesystem::path& pad) { return QFile::decodeName(pad.c_str()); }
 
@@ -59,13 +77,17 @@ QString ToestandTekst(const Toestand& toestand, const std::filesystem::path& bes
 Resultatenscherm::Resultatenscherm(const std::filesystem::path& bestand, std::optional<Toestand> schrijver,
                                    const QDateTime& nu)
     : MaximaalScherm(QStringLiteral("Resultatenscherm"), resultaten::Ontwerp),
-      boek_(std::make_unique<Uitslagenboek>(bestand, nu, !schrijver)) {
+      bestand_(bestand),
+      herstel_(!schrijver),
+      nu_(nu) {
     setWindowTitle(QString::fromUtf8(resultaten::Titel));
-    Toestand toestand = schrijver.value_or(boek_->toestand());
-    if (schrijver && !boek_->open()) toestand = boek_->toestand();   // written, but not to be read
-    toestandTekst_ = ToestandTekst(toestand, bestand);
+    const Toestand toestand = schrijver.value_or(Toestand{});
+    toestandTekst_ = bewaarTekst_ = ToestandTekst(toestand, bestand);
     probleem_ = !toestand.bewaard || !toestand.opzijGezet.isEmpty();
     setAccessibleDescription(toestandTekst_);
+    opnieuw_.setSingleShot(true);
+    opnieuw_.setInterval(OpnieuwNa);
+    connect(&opnieuw_, &QTimer::timeout, this, &Resultatenscherm::LeesOpnieuw);
 
     lijstKinderen = new QListWidget(this);
     lijstKinderen->setObjectName(QStringLiteral("lijstKinderen"));
@@ -93,6 +115,15 @@ Resultatenscherm::Resultatenscherm(const std::filesystem::path& bestand, std::op
     knopVerwijder->setObjectName(QStringLiteral("knopVerwijder"));
     knopTerug = MaakKnop(QString::fromUtf8(resultaten::KnopTerugTekst), "#e0e0e0", "#c8c8c8", this);
     knopTerug->setObjectName(QStringLiteral("knopTerug"));
+    voortgangCsv = new QProgressBar(this);
+    voortgangCsv->setObjectName(QStringLiteral("voortgangCsv"));
+    voortgangCsv->setAccessibleName(QStringLiteral("Hoe ver het bewaren is"));
+    voortgangCsv->setRange(0, 100);
+    voortgangCsv->hide();
+    knopStopCsv = MaakKnop(QString::fromUtf8(resultaten::KnopStopCsvTekst), "#e0e0e0", "#c8c8c8", this);
+    knopStopCsv->setObjectName(QStringLiteral("knopStopCsv"));
+    knopStopCsv->hide();
+    connect(knopStopCsv, &QPushButton::clicked, this, &Resultatenscherm::StopExport);
     connect(knopBewaarCsv, &QPushButton::clicked, this, &Resultatenscherm::Exporteer);
     connect(knopVerwijder, &QPushButton::clicked, this, &Resultatenscherm::Verwijder);
     connect(knopTerug, &QPushButton::clicked, this, &QWidget::close);
@@ -101,9 +132,10 @@ Resultatenscherm::Resultatenscherm(const std::filesystem::path& bestand, std::op
     setTabOrder(tabelAantallen, knopBewaarCsv);
     setTabOrder(knopBewaarCsv, knopVerwijder);
     setTabOrder(knopVerwijder, knopTerug);
+    setTabOrder(knopTerug, knopStopCsv);
     ring_ = new FocusRing(this);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{lijstKinderen, tabelAantallen, knopBewaarCsv, knopVerwijder, knopTerug})
+    for (QWidget* w : std::initializer_list<QWidget*>{lijstKinderen, tabelAantallen, knopBewaarCsv, knopVerwijder,
+                                                      knopTerug, knopStopCsv})
         ring_->Volg(w);
 
     bevestigVerwijderen = [this](const QString& naam) { return VraagVerwijderen(this, naam); };
@@ -116,11 +148,65 @@ Resultatenscherm::Resultatenscherm(const std::filesystem::path& bestand, std::op
     lijstKinderen->setFocus(Qt::OtherFocusReason);
 }
 
-Resultatenscherm::~Resultatenscherm() = default;
+Resultatenscherm::~Resultatenscherm() {
+    // A CSV stopped by the closing leaves no file; a read takes at most a moment.
+    stopCsv_ = true;
+    for (std::thread* draad : {&lezer_, &uitvoer_})
+        if (draad->joinable()) draad->join();
+}
 
 void Resultatenscherm::LeesOpnieuw() {
+    opnieuw_.stop();
+    if (leest_) {
+        nogEens_ = true;   // what was just written is read when this read is done
+        return;
+    }
+    if (lezer_.joinable()) lezer_.join();
+    leest_ = true;
+    if (kinderen_.empty()) naamKind->setText(QStringLiteral("De resultaten worden gelezen ..."));
+    lezer_ = std::thread(&Resultatenscherm::Lees, this);
+}
+
+// On the reading thread: the window goes on meanwhile.
+void Resultatenscherm::Lees() {
+    Gelezen gelezen;
+    if (herstel_ && eerste_) gelezen.toestand = Uitslagenboek(bestand_, nu_, true).toestand();
+    {
+        const Leesverbinding verbinding(Pad(bestand_), WachtOpSlot);
+        int fout = verbinding.fout();
+        gelezen.gelukt = !verbinding.bestaat() ||
+                         (verbinding.open() && LeesOverzicht(verbinding.database(), gelezen.kinderen, &fout));
+        gelezen.bezet = !gelezen.gelukt && (fout == 5 || fout == 6);
+    }
+    QMetaObject::invokeMethod(
+        this, [this, gelezen = std::move(gelezen)] { Toon(gelezen); }, Qt::QueuedConnection);
+}
+
+void Resultatenscherm::Toon(const Gelezen& gelezen) {
+    lezer_.join();
+    leest_ = false;
+    if (gelezen.toestand) {
+        eerste_ = false;
+        bewaarTekst_ = ToestandTekst(*gelezen.toestand, bestand_);
+        Meld(bewaarTekst_, !gelezen.toestand->bewaard || !gelezen.toestand->opzijGezet.isEmpty());
+    }
+    if (gelezen.bezet) {
+        bezet_ = true;
+        Meld(QStringLiteral("De resultaten zijn even bezet: een ander programma gebruikt het bestand nu. Ze "
+                            "verschijnen zodra het weer vrij is."),
+             true);
+        if (kinderen_.empty()) naamKind->setText(QStringLiteral("Even geduld ..."));
+        opnieuw_.start();
+        return;
+    }
+    if (bezet_) Meld(bewaarTekst_, bewaarTekst_ != ToestandTekst(Toestand{}, bestand_));   // free again
+    bezet_ = false;
+    if (!gelezen.gelukt)
+        Meld(ToestandTekst({false, QStringLiteral("het bestand %1 kan niet gelezen worden.").arg(Pad(bestand_)), {}},
+                           bestand_),
+             true);
     const QString gekozen = lijstKinderen->currentItem() ? lijstKinderen->currentItem()->text() : QString();
-    kinderen_ = MaakOverzicht(*boek_);
+    kinderen_ = gelezen.kinderen;
     const QSignalBlocker stil(lijstKinderen);
     lijstKinderen->clear();
     // The child chosen stays chosen; at first, or when it is gone, the one who played last.
@@ -131,12 +217,26 @@ void Resultatenscherm::LeesOpnieuw() {
     }
     lijstKinderen->setCurrentRow(rij);
     ToonKind(rij);
+    if (nogEens_) {
+        nogEens_ = false;
+        LeesOpnieuw();
+    }
+}
+
+bool Resultatenscherm::WachtTotKlaar(int ms) {
+    QElapsedTimer klok;
+    klok.start();
+    while (bezig() && klok.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
+    return !bezig();
 }
 
 void Resultatenscherm::ToonKind(int rij) {
     const bool gekozen = rij >= 0 && rij < static_cast<int>(kinderen_.size());
     knopVerwijder->setEnabled(gekozen);
-    knopBewaarCsv->setEnabled(!kinderen_.empty());
+    knopBewaarCsv->setEnabled(!kinderen_.empty() && !uitvoer_.joinable());
     if (!gekozen) {
         naamKind->setText(kinderen_.empty() ? QStringLiteral("Er zijn nog geen resultaten.") : QString());
         cijferRegel->clear();
@@ -166,6 +266,7 @@ void Resultatenscherm::ToonKind(int rij) {
 }
 
 void Resultatenscherm::Exporteer() {
+    if (uitvoer_.joinable()) return;   // one CSV at a time
     // Never the program's folder, which the user cannot write.
     const auto map = [](QStandardPaths::StandardLocation plek) {
         return std::filesystem::path(QFile::encodeName(QStandardPaths::writableLocation(plek)).toStdString());
@@ -175,11 +276,59 @@ void Resultatenscherm::Exporteer() {
     const QString pad = kiesCsvBestand ? kiesCsvBestand(Pad(begin / "resultaten.csv")) : QString();
     if (pad.isEmpty()) return;
     const std::filesystem::path bestand = QFile::encodeName(pad).toStdString();
-    const std::error_code fout = SchrijfHeel(bestand, MaakCsv(boek_->Rondes(), QTimeZone::systemTimeZone()));
-    if (!fout) OnthoudMap(onthoudenMap, bestand.parent_path());
-    Meld(fout ? QStringLiteral("Kan de resultaten niet bewaren in %1: %2.").arg(pad, Waarom(fout))
-              : QStringLiteral("De resultaten zijn bewaard in %1.").arg(pad),
-         static_cast<bool>(fout));
+    stopCsv_ = false;
+    knopBewaarCsv->setEnabled(false);
+    voortgangCsv->setValue(0);
+    voortgangCsv->show();
+    knopStopCsv->show();
+    Meld(QStringLiteral("De resultaten worden bewaard in %1 ...").arg(pad));
+    // On a thread of its own, a round at a time: the window goes on, memory stays small.
+    uitvoer_ = std::thread([this, pad, bestand, boek = Pad(bestand_), zone = QTimeZone::systemTimeZone()] {
+        QString waarom;
+        bool gestopt = false;
+        {
+            HeelBestand uit(bestand);
+            const Leesverbinding verbinding(boek, 5000);
+            const qint64 totaal = verbinding.open() ? TelRondes(verbinding.database()) : 0;
+            qint64 gedaan = 0;
+            int procent = 0;
+            QByteArray blok = CsvKop();
+            const auto elk = [&](const Uitslag& ronde) {
+                if (stopCsv_) return !(gestopt = true);
+                blok += CsvRegels(ronde, zone);
+                if (blok.size() >= CsvBlok && uit.Schrijf(blok)) blok.clear();
+                if (const int nu = static_cast<int>(100 * ++gedaan / std::max<qint64>(totaal, 1)); nu != procent) {
+                    procent = nu;
+                    QMetaObject::invokeMethod(voortgangCsv, [this, nu] { voortgangCsv->setValue(nu); });
+                }
+                return !uit.fout();
+            };
+            const bool gelezen = verbinding.open() && totaal >= 0 && LoopRondes(verbinding.database(), elk);
+            uit.Schrijf(blok);
+            if (!gestopt && !uit.fout() && !gelezen)
+                waarom = QStringLiteral("de resultaten konden niet gelezen worden");
+            if (!gestopt && waarom.isEmpty())
+                if (const std::error_code fout = uit.Af()) waarom = Waarom(fout);
+        }
+        QMetaObject::invokeMethod(this, [this, pad, waarom, gestopt] { Bewaard(pad, waarom, gestopt); });
+    });
+}
+
+void Resultatenscherm::StopExport() { stopCsv_ = true; }
+
+void Resultatenscherm::Bewaard(const QString& pad, const QString& waarom, bool gestopt) {
+    uitvoer_.join();
+    voortgangCsv->hide();
+    knopStopCsv->hide();
+    knopBewaarCsv->setEnabled(!kinderen_.empty());
+    if (gestopt)
+        Meld(QStringLiteral("Het bewaren is gestopt; er is geen bestand %1 gemaakt.").arg(pad));
+    else if (!waarom.isEmpty())
+        Meld(QStringLiteral("Kan de resultaten niet bewaren in %1: %2.").arg(pad, waarom), true);
+    else
+        Meld(QStringLiteral("De resultaten zijn bewaard in %1.").arg(pad));
+    if (!gestopt && waarom.isEmpty())
+        OnthoudMap(onthoudenMap, std::filesystem::path(QFile::encodeName(pad).toStdString()).parent_path());
 }
 
 void Resultatenscherm::Verwijder() {
@@ -189,7 +338,8 @@ void Resultatenscherm::Verwijder() {
     if (!bevestigVerwijderen || !bevestigVerwijderen(naam)) return;
     // The line above then speaks of this removal, not of a CSV saved before it.
     const QString wie = naam.left(200);
-    if (boek_->Verwijder(naam))
+    // An adult's own choice after a question: the wait for a busy file is theirs.
+    if (Uitslagenboek(bestand_, nu_, false).Verwijder(naam))
         Meld(QStringLiteral("De resultaten van %1 zijn verwijderd.").arg(wie));
     else
         Meld(QStringLiteral("De resultaten van %1 konden niet verwijderd worden.").arg(wie), true);
@@ -219,6 +369,8 @@ void Resultatenscherm::Plaats() {
     zet(knopBewaarCsv, r::KnopBewaarCsv, r::KnopPunten, true);
     zet(knopVerwijder, r::KnopVerwijder, r::KnopPunten, true);
     zet(knopTerug, r::KnopTerug, r::KnopPunten, true);
+    zet(voortgangCsv, r::VoortgangCsv, r::KnopPunten, false);
+    zet(knopStopCsv, r::KnopStopCsv, r::KnopPunten, true);
     ring_->ZetDikte(vp.Pixels(4));
 }
 

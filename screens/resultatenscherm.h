@@ -4,11 +4,18 @@
 // scores as a chart and how often each count went into a wrong bag. The results can be saved as
 // CSV and one child's removed, after a question. Above it all stands, plainly, whether rounds
 // are being kept and where older ones were put aside. Names are shown as plain text.
+// The window never waits for the file: the results are read on a thread of its own, the screen
+// shows at once and fills in when they are there; a file another program holds is said to be
+// busy and read again a moment later. The CSV is written on a thread too, a round at a time,
+// with a bar that shows how far it is and a button that stops it without leaving a file.
 #include <QDateTime>
+#include <QTimer>
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "platform/maximaalscherm.h"
@@ -17,11 +24,11 @@
 
 class QLabel;
 class QListWidget;
+class QProgressBar;
 class QPushButton;
 class QTableWidget;
 class FocusRing;
 class Scorekaart;
-class Uitslagenboek;
 
 class Resultatenscherm : public MaximaalScherm {
     Q_OBJECT
@@ -39,8 +46,12 @@ public:
     std::filesystem::path onthoudenMap;
 
     void Exporteer();
+    void StopExport();
     void Verwijder();
     void LeesOpnieuw();
+    // Whether a read or a CSV is under way; a test waits until neither is, at most `ms`.
+    bool bezig() const { return leest_ || uitvoer_.joinable(); }
+    bool WachtTotKlaar(int ms = 20000);
     const std::vector<Kindoverzicht>& kinderen() const { return kinderen_; }
     QString toestandTekst() const { return toestandTekst_; }
     bool toestandIsProbleem() const { return probleem_; }
@@ -53,6 +64,8 @@ public:
     QPushButton* knopBewaarCsv;
     QPushButton* knopVerwijder;
     QPushButton* knopTerug;
+    QProgressBar* voortgangCsv;
+    QPushButton* knopStopCsv;
 
 protected:
     void Plaats() override;
@@ -60,12 +73,23 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    struct Gelezen;
+    void Lees();
+    void Toon(const Gelezen& gelezen);
+    void Bewaard(const QString& pad, const QString& waarom, bool gestopt);
     void ToonKind(int rij);
     // Says `tekst` on the line above the results; a problem in dark red.
     void Meld(const QString& tekst, bool probleem = false);
 
-    std::unique_ptr<Uitslagenboek> boek_;
+    const std::filesystem::path bestand_;
+    const bool herstel_;   // no writer: this screen puts a damaged file aside itself
+    const QDateTime nu_;
+    QString bewaarTekst_;   // whether rounds are kept, as the writer or the first read said
     std::vector<Kindoverzicht> kinderen_;
+    bool leest_ = false, nogEens_ = false, eerste_ = true, bezet_ = false;
+    QTimer opnieuw_;   // a busy file is read again a moment later
+    std::thread lezer_, uitvoer_;
+    std::atomic<bool> stopCsv_{false};
     QString toestandTekst_;
     bool probleem_ = false;
     FocusRing* ring_;

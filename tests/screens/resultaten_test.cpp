@@ -56,6 +56,7 @@ TEST_F(ResultatenTest, EachChildsNumbersChartAndConfusedCountsShowWithNamesAsTyp
     scherm.resize(1280, 800);
     scherm.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&scherm));
+    ASSERT_TRUE(scherm.WachtTotKlaar());
     ASSERT_EQ(scherm.lijstKinderen->count(), 4);
     EXPECT_EQ(scherm.lijstKinderen->item(0)->text(), Markup) << "markup is text";
     EXPECT_EQ(scherm.lijstKinderen->item(1)->text(), QStringLiteral("Ada"));
@@ -122,7 +123,9 @@ TEST_F(ResultatenTest, TheCsvHoldsEveryDropAndAPlaceThatCannotBeWrittenIsSaid) {
     const fs::path csv = map / "uit" / "resultaten.csv";
     fs::create_directories(csv.parent_path());
     scherm.kiesCsvBestand = [&csv](const QString&) { return QFile::decodeName(csv.c_str()); };
+    ASSERT_TRUE(scherm.WachtTotKlaar());
     QTest::mouseClick(scherm.knopBewaarCsv, Qt::LeftButton);
+    ASSERT_TRUE(scherm.WachtTotKlaar());
     QFile uit(QFile::decodeName(csv.c_str()));
     ASSERT_TRUE(uit.open(QIODevice::ReadOnly));
     const QByteArray bytes = uit.readAll();
@@ -138,6 +141,7 @@ TEST_F(ResultatenTest, TheCsvHoldsEveryDropAndAPlaceThatCannotBeWrittenIsSaid) {
     const QString nergens = QFile::decodeName((map / "geen" / "map" / "x.csv").c_str());
     scherm.kiesCsvBestand = [&nergens](const QString&) { return nergens; };
     scherm.Exporteer();
+    ASSERT_TRUE(scherm.WachtTotKlaar());
     EXPECT_EQ(scherm.toestandTekst(),
               QStringLiteral("Kan de resultaten niet bewaren in %1: die map bestaat niet.").arg(nergens));
     EXPECT_TRUE(scherm.toestandIsProbleem());
@@ -162,7 +166,9 @@ TEST_F(ResultatenTest, SavingOffersTheDocumentsThenTheFolderUsedLast) {
             voorgesteld << voorstel;
             return waar;
         };
+        ASSERT_TRUE(scherm.WachtTotKlaar());
         QTest::mouseClick(scherm.knopBewaarCsv, Qt::LeftButton);
+        ASSERT_TRUE(scherm.WachtTotKlaar());
     };
     bewaar({});   // cancelled: nothing remembered
     fs::create_directories(map / "thuis" / "Documents");
@@ -190,14 +196,18 @@ TEST_F(ResultatenTest, DeletingAsksFirstAndRemovesOnlyThatChild) {
     };
     const fs::path csv = map / "resultaten.csv";
     scherm.kiesCsvBestand = [&csv](const QString&) { return QFile::decodeName(csv.c_str()); };
+    ASSERT_TRUE(scherm.WachtTotKlaar());
     scherm.Exporteer();
+    ASSERT_TRUE(scherm.WachtTotKlaar());
     ASSERT_TRUE(scherm.toestandTekst().startsWith(QStringLiteral("De resultaten zijn bewaard in")));
     scherm.lijstKinderen->setCurrentRow(Rij(scherm, QStringLiteral("Ada")));
     QTest::mouseClick(scherm.knopVerwijder, Qt::LeftButton);
+    ASSERT_TRUE(scherm.WachtTotKlaar());
     EXPECT_EQ(gevraagd, QStringList{QStringLiteral("Ada")});
     EXPECT_EQ(scherm.lijstKinderen->count(), 4) << "no, is no";
     ja = true;
     QTest::mouseClick(scherm.knopVerwijder, Qt::LeftButton);
+    ASSERT_TRUE(scherm.WachtTotKlaar());
     EXPECT_EQ(scherm.lijstKinderen->count(), 3);
     EXPECT_EQ(Rij(scherm, QStringLiteral("Ada")), -1);
     EXPECT_EQ(scherm.toestandTekst(), QStringLiteral("De resultaten van Ada zijn verwijderd."));
@@ -221,6 +231,7 @@ TEST_F(ResultatenTest, TheAdultReadsWhetherRoundsAreKeptAndWhereOlderOnesWent) {
     };
     for (const auto& geval : gevallen) {
         Resultatenscherm scherm(bestand, geval.toestand, Moment());
+        ASSERT_TRUE(scherm.WachtTotKlaar());
         for (const QString& stuk : geval.zegt)
             EXPECT_TRUE(scherm.toestandTekst().contains(stuk)) << scherm.toestandTekst().toStdString();
         EXPECT_EQ(scherm.lijstKinderen->count(), 4) << "the rounds that are there still show";
@@ -231,6 +242,7 @@ TEST_F(ResultatenTest, TheKeyboardReachesEverythingAndEscapeLeadsBack) {
     Resultatenscherm scherm(bestand, std::nullopt, Moment());
     scherm.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&scherm));
+    ASSERT_TRUE(scherm.WachtTotKlaar());
     EXPECT_EQ(QApplication::focusWidget(), scherm.lijstKinderen);
     EXPECT_EQ(scherm.naamKind->text(), Lang) << "it opens on the child who played last";
     QTest::keyClick(scherm.lijstKinderen, Qt::Key_Up);
@@ -295,6 +307,7 @@ TEST_F(ResultatenTest, ARoundCheckedInTheGameIsInTheResultsTheAgreementOpens) {
     QTest::mouseClick(gebruik->knopResultaten, Qt::LeftButton);
     Resultatenscherm* scherm = programma.resultaten();
     ASSERT_NE(scherm, nullptr);
+    ASSERT_TRUE(scherm->WachtTotKlaar());
     ASSERT_EQ(scherm->kinderen().size(), 1u);
     EXPECT_EQ(scherm->kinderen()[0].naam, QStringLiteral("Zoë"));
     EXPECT_EQ(scherm->kinderen()[0].laatsteScores, std::vector<int>{score});
