@@ -198,6 +198,7 @@ int main(int argc, char* argv[]) {
     VulBoek(boek);
     for (const QSize grootte : {QSize(808, 584), QSize(1920, 1080)}) {
         Resultatenscherm resultaten(boek, std::nullopt, QDateTime::currentDateTime());
+        resultaten.WachtTotKlaar();   // the results are read on a thread of their own
         resultaten.lijstKinderen->setCurrentRow(2);
         resultaten.resize(grootte);
         resultaten.show();

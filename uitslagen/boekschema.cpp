@@ -3,6 +3,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include "uitslagen/uitslagenboek.h"
+
 namespace {
 
 // The sums and the triggers that keep them, by name: a book has them all or none.
@@ -57,6 +59,8 @@ bool HeeftSommen(const QSqlDatabase& db) {
 bool HoudSommenBij(const QSqlDatabase& db) {
     QSqlQuery q(db);
     if (Aanwezig(q) == static_cast<int>(std::size(Onderdelen))) return true;
+    // A book of another version is not ours to add to: a newer one has its own way.
+    if (Tel(q, QStringLiteral("PRAGMA user_version")) != BoekVersie) return false;
     // A new book gets its rounds first; the sums follow at its next opening.
     if (Tel(q, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name IN ('ronde', 'plaatje')")) != 2)
         return false;

@@ -6,7 +6,7 @@
 // would run as a formula written as text. The sums the book keeps for the screen agree with
 // every round counted in memory, in a book written with them, one that gets them when it is
 // opened (also a version-1 file of an earlier release, which keeps every round), one read the
-// slow way without them, and after a child is removed.
+// slow way without them, and after a child is removed; a book of a newer release gets none.
 #include <gtest/gtest.h>
 
 #include <QSqlQuery>
@@ -187,6 +187,19 @@ TEST_F(OverzichtTest, AVersion1FileKeepsEveryRoundWhenItGetsItsSums) {
     int samen = 0;
     for (const Kindoverzicht& kind : kinderen) samen += kind.rondes;
     EXPECT_EQ(samen, 40);
+}
+
+// A book of a newer release is not added to: its schema is its own.
+TEST_F(OverzichtTest, ABookOfANewerReleaseGetsNoSums) {
+    const std::filesystem::path pad = map / "uitslagen.sqlite";
+    SchrijfVersie1(pad, Rondjes(0, 3));
+    {
+        const Leesverbinding verbinding(QFile::decodeName(pad.c_str()), 100);
+        ASSERT_TRUE(QSqlQuery(verbinding.database()).exec(QStringLiteral("PRAGMA user_version = 2")));
+    }
+    { Uitslagenboek boek(pad, Moment()); }
+    const Leesverbinding verbinding(QFile::decodeName(pad.c_str()), 100);
+    EXPECT_FALSE(HeeftSommen(verbinding.database()));
 }
 
 TEST_F(OverzichtTest, PerChildTheRoundsTheLastTheMeanTheLastScoresAndTheConfusedCounts) {
