@@ -24,14 +24,6 @@
 #include "uitslagen/csvbestand.h"
 #include "uitslagen/uitslagenboek.h"
 
-// What a read on the reading thread brings back to the window.
-struct Resultatenscherm::Gelezen {
-    std::vector<Kindoverzicht> kinderen;
-    bool gelukt = false;
-    bool bezet = false;                 // another program holds the file: read again soon
-    std::optional<Toestand> toestand;   // what the book said when this screen opened it itself
-};
-
 namespace {
 
 // How long a read waits for another program's lock before it says the results are busy, and
@@ -281,6 +273,7 @@ void Resultatenscherm::Exporteer() {
     voortgangCsv->setValue(0);
     voortgangCsv->show();
     knopStopCsv->show();
+    knopStopCsv->setFocus(Qt::OtherFocusReason);   // the button just pressed has gone grey
     Meld(QStringLiteral("De resultaten worden bewaard in %1 ...").arg(pad));
     // On a thread of its own, a round at a time: the window goes on, memory stays small.
     uitvoer_ = std::thread([this, pad, bestand, boek = Pad(bestand_), zone = QTimeZone::systemTimeZone()] {
@@ -319,8 +312,10 @@ void Resultatenscherm::StopExport() { stopCsv_ = true; }
 void Resultatenscherm::Bewaard(const QString& pad, const QString& waarom, bool gestopt) {
     uitvoer_.join();
     voortgangCsv->hide();
-    knopStopCsv->hide();
+    const bool focus = knopStopCsv->hasFocus();
     knopBewaarCsv->setEnabled(!kinderen_.empty());
+    if (focus) knopBewaarCsv->setFocus(Qt::OtherFocusReason);
+    knopStopCsv->hide();
     if (gestopt)
         Meld(QStringLiteral("Het bewaren is gestopt; er is geen bestand %1 gemaakt.").arg(pad));
     else if (!waarom.isEmpty())

@@ -73,7 +73,13 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    struct Gelezen;
+    // What a read on the reading thread brings back to the window.
+    struct Gelezen {
+        std::vector<Kindoverzicht> kinderen;
+        bool gelukt = false;
+        bool bezet = false;                 // another program holds the file: read again soon
+        std::optional<Toestand> toestand;   // what the book said when this screen opened it itself
+    };
     void Lees();
     void Toon(const Gelezen& gelezen);
     void Bewaard(const QString& pad, const QString& waarom, bool gestopt);

@@ -105,6 +105,7 @@ TEST_F(ResultatenDraadTest, TheCsvShowsHowFarItIsAndStoppingItLeavesNoFile) {
     Resultatenscherm scherm(bestand, Toestand{}, Moment());
     scherm.kiesCsvBestand = [&csv](const QString&) { return QFile::decodeName(csv.c_str()); };
     scherm.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&scherm));
     ASSERT_TRUE(scherm.WachtTotKlaar());
     {
         // The rounds cannot be read yet: the CSV waits on its thread while the adult stops it.
@@ -113,6 +114,7 @@ TEST_F(ResultatenDraadTest, TheCsvShowsHowFarItIsAndStoppingItLeavesNoFile) {
         EXPECT_TRUE(scherm.voortgangCsv->isVisible());
         EXPECT_TRUE(scherm.knopStopCsv->isVisible());
         EXPECT_FALSE(scherm.knopBewaarCsv->isEnabled()) << "one CSV at a time";
+        EXPECT_EQ(QApplication::focusWidget(), scherm.knopStopCsv) << "the keys reach the stop at once";
         QTest::mouseClick(scherm.knopStopCsv, Qt::LeftButton);
     }
     ASSERT_TRUE(scherm.WachtTotKlaar());
@@ -120,6 +122,7 @@ TEST_F(ResultatenDraadTest, TheCsvShowsHowFarItIsAndStoppingItLeavesNoFile) {
     EXPECT_TRUE(scherm.toestandTekst().contains(QStringLiteral("gestopt"))) << scherm.toestandTekst().toStdString();
     EXPECT_FALSE(scherm.voortgangCsv->isVisible());
     EXPECT_TRUE(scherm.knopBewaarCsv->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), scherm.knopBewaarCsv) << "and back where it was";
 
     // Not stopped, it is written whole and the bar has gone to its end.
     std::vector<int> stappen;

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -265,9 +266,10 @@ TEST_F(ResultatenTest, EverythingStaysOnTheScreenAndGrowsWithIt) {
         scherm.resize(grootte);
         scherm.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&scherm));
-        const QList<QWidget*> delen{scherm.lijstKinderen, scherm.naamKind,       scherm.cijferRegel,
-                                    scherm.kaart,         scherm.tabelAantallen, scherm.knopBewaarCsv,
-                                    scherm.knopVerwijder, scherm.knopTerug};
+        // The bar and the stop button of a CSV being written too, though they show only then.
+        const QList<QWidget*> delen{scherm.lijstKinderen,  scherm.naamKind,      scherm.cijferRegel,   scherm.kaart,
+                                    scherm.tabelAantallen, scherm.knopBewaarCsv, scherm.knopVerwijder, scherm.knopTerug,
+                                    scherm.voortgangCsv,   scherm.knopStopCsv};
         for (QWidget* deel : delen) {
             EXPECT_TRUE(scherm.rect().contains(deel->geometry())) << deel->objectName().toStdString();
             for (QWidget* ander : delen) {
@@ -276,7 +278,7 @@ TEST_F(ResultatenTest, EverythingStaysOnTheScreenAndGrowsWithIt) {
                     << deel->objectName().toStdString() << " and " << ander->objectName().toStdString();
             }
         }
-        for (QPushButton* knop : {scherm.knopBewaarCsv, scherm.knopVerwijder, scherm.knopTerug})
+        for (QPushButton* knop : {scherm.knopBewaarCsv, scherm.knopVerwijder, scherm.knopTerug, scherm.knopStopCsv})
             EXPECT_LE(QFontMetrics(knop->font()).horizontalAdvance(knop->text().remove(QLatin1Char('&'))),
                       knop->width())
                 << knop->text().toStdString() << " at " << grootte.width();
