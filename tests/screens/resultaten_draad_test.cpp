@@ -17,6 +17,8 @@
 #include "screens/resultatenscherm.h"
 #include "tests/gedeeld/tijdelijke_map.h"
 #include "tests/uitslagen/voorbeelden.h"
+#include "uitslagen/boekschema.h"
+#include "uitslagen/overzicht.h"
 #include "uitslagen/uitslagenboek.h"
 
 namespace fs = std::filesystem;
@@ -96,6 +98,20 @@ TEST_F(ResultatenDraadTest, AFileHeldByAnotherProgramNeverHoldsTheWindow) {
         EXPECT_FALSE(scherm.toestandIsProbleem()) << g.naam;
         ander.LaatLos();
     }
+}
+
+// A book begun in this run has no sums yet; the screen's read adds them, so the next is quick.
+TEST_F(ResultatenDraadTest, ABookBegunInThisRunGetsItsSumsWhenItIsRead) {
+    Vul(5);
+    const auto sommen = [this] {
+        const Leesverbinding verbinding(QFile::decodeName(bestand.c_str()), 100);
+        return HeeftSommen(verbinding.database());
+    };
+    ASSERT_FALSE(sommen());
+    Resultatenscherm scherm(bestand, Toestand{}, Moment());
+    ASSERT_TRUE(scherm.WachtTotKlaar());
+    EXPECT_EQ(scherm.lijstKinderen->count(), 2);
+    EXPECT_TRUE(sommen());
 }
 
 TEST_F(ResultatenDraadTest, TheCsvShowsHowFarItIsAndStoppingItLeavesNoFile) {
