@@ -21,6 +21,7 @@
 #include "platform/labelontwerp.h"
 #include "screens/resultaten_indeling.h"
 #include "screens/scorekaart.h"
+#include "uitslagen/boekschema.h"
 #include "uitslagen/csvbestand.h"
 #include "uitslagen/uitslagenboek.h"
 
@@ -166,6 +167,9 @@ void Resultatenscherm::Lees() {
     {
         const Leesverbinding verbinding(Pad(bestand_), WachtOpSlot);
         int fout = verbinding.fout();
+        // A book begun in this run has no sums yet: they are small to add now, and the next
+        // read is quick however many rounds follow. A book that is busy or read-only is read without.
+        if (verbinding.open()) HoudSommenBij(verbinding.database());
         gelezen.gelukt = !verbinding.bestaat() ||
                          (verbinding.open() && LeesOverzicht(verbinding.database(), gelezen.kinderen, &fout));
         gelezen.bezet = !gelezen.gelukt && (fout == 5 || fout == 6);
