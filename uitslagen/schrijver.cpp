@@ -49,8 +49,9 @@ Toestand Uitslagschrijver::toestand() const {
 
 void Uitslagschrijver::WerkToestandBij(const Toestand& boek) {
     toestand_ = boek;
-    toestand_.wachtend = pauze_ ? static_cast<int>(rij_.size()) : 0;
-    if (toestand_.wachtend == 0) return;
+    toestand_.wachtend = static_cast<int>(rij_.size());
+    // Only a round that was tried and refused waits; one just handed over is on its way.
+    if (!pauze_) return;
     toestand_.bewaard = false;
     toestand_.reden +=
         toestand_.wachtend == 1
