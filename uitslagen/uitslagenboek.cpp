@@ -132,6 +132,12 @@ bool Uitslagenboek::Open(const QDateTime& nu) {
     bool beschadigd = fs::exists(status) && !fs::is_regular_file(status);
     if (!beschadigd) {
         const Opening opening = Begin();
+        // SQLite opens a file it may not write for reading without a word: the disk tells.
+        const QString nietTeSchrijven = opening == Opening::Gelukt ? WaaromNietTeSchrijven(bestand_) : QString();
+        if (!nietTeSchrijven.isEmpty()) {
+            KanNietSchrijven(nietTeSchrijven);
+            return true;
+        }
         if (opening == Opening::Gelukt) {
             schrijfbaar_ = true;
             // Writable again after a lock or a full disk: the rounds are kept again.
