@@ -111,7 +111,7 @@ std::string ZakBeeldNaam(int zak);          // bag 1 shows zak3.gif, bag 3 zak1.
 std::string Turf(const Zak& zak);           // "XX" for two crosses
 
 // How a slot shows: nothing (empty, not yet checked, or filled after the check), a right picture
-// with its tick, or a wrong one dimmed with its cross, in the bag where the child put it, so a
-// child sees which one it was. A parent may keep wrong pictures hidden instead.
+// with its tick, or a wrong one with its cross, in the bag where the child put it, so a child
+// sees which one it was. A parent may keep wrong pictures hidden instead.
 enum class Weergave { Verborgen, MetVinkje, MetKruis };
 Weergave Toon(const Vakje& vakje, bool foutenTonen);

@@ -37,7 +37,7 @@ inline Instellingen LeesInstellingen(const std::filesystem::path& programmaMap) 
 // What a parent may choose for the game, section [Spel], read once when the game starts. A
 // value the game does not know counts as absent from its file, with one line.
 struct Spelkeuzes {
-    bool foutenTonen = true;   // FoutenTonen: a wrong picture shows after the check, dimmed, with its cross
+    bool foutenTonen = true;   // FoutenTonen: a wrong picture shows after the check, with its cross
     bool spraak = true;        // Spraak: the game speaks its counts, its instruction and the score
 };
 

@@ -150,7 +150,9 @@ void Programma::Beeindig() {
     for (Helpvenster* venster : helpVensters()) venster->hide();
     for (QWidget* scherm : std::initializer_list<QWidget*>{gebruik_, einde_, spel_, intro_})
         if (scherm) scherm->hide();
-    // The windows are gone already; the music dies away in the moment the program takes to end.
+    // The windows are gone already; the music dies away in the moment the program takes to end,
+    // and the rounds that still wait get that moment to go in (the rest waits for the next start).
+    if (uitslagen_) uitslagen_->Sluit();
     diensten.mediaSpeler.Wegsterven();
     QCoreApplication::exit(0);
 }

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUrl>
 #include <QVariant>
 #include <atomic>
 #include <system_error>
@@ -14,6 +15,8 @@
 #include "platform/meldingen.h"
 #include "uitslagen/boekschema.h"
 #include "uitslagen/opzijzetten.h"
+#include "uitslagen/rondesleutel.h"
+#include "uitslagen/schrijfreden.h"
 
 namespace {
 
@@ -27,8 +30,14 @@ int Code(const QSqlError& fout) {
     return getal ? code & 0xFF : -1;
 }
 
-QString Reden(const QSqlError& fout) {
-    switch (Code(fout)) {
+QString Reden(const QSqlError& fout, const std::filesystem::path& bestand) {
+    const int code = Code(fout);
+    // A write that fails on a full or read-only disk is said as the disk says it.
+    if (code == Vol || code == AlleenLezen || code == Invoerfout || code == NietTeOpenen) {
+        const QString schijf = WaaromNietTeSchrijven(bestand);
+        if (!schijf.isEmpty()) return schijf;
+    }
+    switch (code) {
         case Vol:
             return QStringLiteral("de schijf is vol.");
         case AlleenLezen:
@@ -86,9 +95,13 @@ void AlleenVoorDezeGebruiker(const std::filesystem::path& bestand) {
 
 }   // namespace
 
-Uitslagenboek::Uitslagenboek(const std::filesystem::path& bestand, const QDateTime& nu, bool herstel)
-    : bestand_(bestand), verbinding_(QStringLiteral("uitslagen-%1").arg(++verbindingen)) {
-    open_ = Open(herstel, nu);
+Uitslagenboek::Uitslagenboek(const std::filesystem::path& bestand, const QDateTime& nu, bool herstel,
+                             std::chrono::milliseconds geduld)
+    : bestand_(bestand),
+      verbinding_(QStringLiteral("uitslagen-%1").arg(++verbindingen)),
+      herstel_(herstel),
+      geduld_(geduld) {
+    open_ = Open(nu);
 }
 
 Uitslagenboek::~Uitslagenboek() {
@@ -99,8 +112,16 @@ Uitslagenboek::~Uitslagenboek() {
     QSqlDatabase::removeDatabase(verbinding_);
 }
 
-bool Uitslagenboek::Open(bool herstel, const QDateTime& nu) {
+bool Uitslagenboek::Heropen(const QDateTime& nu) {
+    if (schrijfbaar_) return true;
+    database().close();
+    open_ = Open(nu);
+    return schrijfbaar_;
+}
+
+bool Uitslagenboek::Open(const QDateTime& nu) {
     namespace fs = std::filesystem;
+    schrijfbaar_ = false;
     std::error_code fout;
     fs::create_directories(bestand_.parent_path(), fout);
     if (fout) {
@@ -112,12 +133,32 @@ bool Uitslagenboek::Open(bool herstel, const QDateTime& nu) {
     bool beschadigd = fs::exists(status) && !fs::is_regular_file(status);
     if (!beschadigd) {
         const Opening opening = Begin();
-        if (opening == Opening::Gelukt) return true;
+        // SQLite opens a file it may not write for reading without a word: the disk tells.
+        const QString nietTeSchrijven = opening == Opening::Gelukt ? WaaromNietTeSchrijven(bestand_) : QString();
+        if (!nietTeSchrijven.isEmpty()) {
+            KanNietSchrijven(nietTeSchrijven);
+            return true;
+        }
+        if (opening == Opening::Gelukt) {
+            schrijfbaar_ = true;
+            // Writable again after a lock or a full disk: the rounds are kept again.
+            if (!toestand_.bewaard) toestand_ = {true, {}, toestand_.opzijGezet};
+            return true;
+        }
+        if (opening == Opening::Nieuwer) return false;
+        // A sound file that cannot be written is no damaged file: its rounds are still shown.
+        if (LeesAlleen()) {
+            const QString reden = WaaromNietTeSchrijven(bestand_);
+            if (!reden.isEmpty()) KanNietSchrijven(reden);
+            if (toestand_.bewaard)
+                KanNietSchrijven(QStringLiteral("het bestand %1 kan niet beschreven worden.").arg(Pad(bestand_)));
+            return true;
+        }
         if (opening == Opening::Mislukt) return false;
         beschadigd = true;
     }
     database().close();
-    if (!herstel) {
+    if (!herstel_) {
         toestand_ = {false, QStringLiteral("het bestand %1 kan niet gelezen worden.").arg(Pad(bestand_)), {}};
         return false;
     }
@@ -133,7 +174,8 @@ bool Uitslagenboek::Open(bool herstel, const QDateTime& nu) {
     AlleenVoorDezeGebruiker(bestand_);
     const Opening opening = Begin();
     if (opening == Opening::Kapot) KanNietSchrijven(QStringLiteral("een nieuw bestand kan niet gemaakt worden."));
-    return opening == Opening::Gelukt;
+    schrijfbaar_ = opening == Opening::Gelukt;
+    return schrijfbaar_;
 }
 
 // Connects and brings the schema to this version; a file that cannot be written leaves its
@@ -143,13 +185,13 @@ Uitslagenboek::Opening Uitslagenboek::Begin() {
     if (!db.isValid()) db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), verbinding_);
     db.setDatabaseName(Pad(bestand_));
     // Another copy of the game may be writing its round just now: wait for it, briefly.
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(geduld_.count()));
     const auto mislukt = [this](const QSqlError& fout) {
         const int code = Code(fout);
         // A file that is there but does not open is as lost as one that is no database.
         if (code == Beschadigd || code == GeenDatabase || (code == NietTeOpenen && std::filesystem::exists(bestand_)))
             return Opening::Kapot;
-        KanNietSchrijven(Reden(fout));
+        KanNietSchrijven(Reden(fout, bestand_));
         return Opening::Mislukt;
     };
     if (!db.open()) return mislukt(db.lastError());
@@ -164,7 +206,7 @@ Uitslagenboek::Opening Uitslagenboek::Begin() {
     // A book of this version opens without a write, so that it can be read also where it
     // cannot be written.
     if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) return mislukt(q.lastError());
-    if (q.value(0).toInt() == BoekVersie && Migreer(q, BoekVersie)) return Opening::Gelukt;
+    if (q.value(0).toInt() == BoekVersie && Migreer(q, BoekVersie) && HeeftRondesleutel(q)) return Opening::Gelukt;
     q.finish();
     if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) return mislukt(q.lastError());
     const auto terug = [&q, &mislukt] {
@@ -179,7 +221,7 @@ Uitslagenboek::Opening Uitslagenboek::Begin() {
         q.exec(QStringLiteral("ROLLBACK"));
         KanNietSchrijven(
             QStringLiteral("het bestand %1 komt van een nieuwere versie van het spel.").arg(Pad(bestand_)));
-        return Opening::Mislukt;
+        return Opening::Nieuwer;
     }
     if (versie == 0) {
         for (const char* opdracht :
@@ -191,8 +233,32 @@ Uitslagenboek::Opening Uitslagenboek::Begin() {
             if (!q.exec(QString::fromUtf8(opdracht))) return terug();
     }
     if (versie > 0 && !Migreer(q, versie)) return terug();
+    if (!GeefRondesleutel(q)) return terug();
     if (!q.exec(QStringLiteral("COMMIT"))) return terug();
     return Opening::Gelukt;
+}
+
+bool Uitslagenboek::LeesAlleen() {
+    QSqlDatabase db = database();
+    // First as it is, with its journal; where even the journal's shared memory cannot be made
+    // (a read-only folder, a full disk), as a file that nobody changes while it is read.
+    const QString onveranderlijk =
+        QUrl::fromLocalFile(Pad(bestand_)).toString(QUrl::FullyEncoded) + QStringLiteral("?immutable=1");
+    for (const QString& naam : {Pad(bestand_), onveranderlijk}) {
+        db.close();
+        db.setDatabaseName(naam);
+        db.setConnectOptions(
+            QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(geduld_.count()));
+        if (!db.open()) continue;
+        QSqlQuery q(db);
+        if (q.exec(QStringLiteral("PRAGMA quick_check")) && q.next() && q.value(0).toString() == QStringLiteral("ok")) {
+            q.finish();
+            if (q.exec(QStringLiteral("PRAGMA user_version")) && q.next() && q.value(0).toInt() <= BoekVersie)
+                return true;
+        }
+    }
+    db.close();
+    return false;
 }
 
 void Uitslagenboek::KanNietSchrijven(const QString& reden) {
@@ -204,20 +270,29 @@ void Uitslagenboek::KanNietSchrijven(const QString& reden) {
     toestand_.reden = reden;
 }
 
-bool Uitslagenboek::Schrijf(const Uitslag& uitslag) {
-    if (!open_) return false;
+bool Uitslagenboek::Schrijf(const Uitslag& uitslag, const QString& sleutel) {
+    if (!schrijfbaar_) return false;
     QSqlQuery q(database());
     const auto mislukt = [this, &q] {
         const QSqlError fout = q.lastError();
         q.exec(QStringLiteral("ROLLBACK"));
-        KanNietSchrijven(Reden(fout));
+        KanNietSchrijven(Reden(fout, bestand_));
         return false;
     };
     if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) return mislukt();
-    q.prepare(QStringLiteral("INSERT INTO ronde (naam, tijd, score) VALUES (?, ?, ?)"));
+    if (!sleutel.isEmpty()) {
+        q.prepare(QStringLiteral("SELECT COUNT(*) FROM ronde WHERE sleutel = ?"));
+        q.addBindValue(sleutel);
+        if (!q.exec() || !q.next()) return mislukt();
+        const bool alGeschreven = q.value(0).toInt() > 0;
+        q.finish();
+        if (alGeschreven) return q.exec(QStringLiteral("COMMIT")) || mislukt();
+    }
+    q.prepare(QStringLiteral("INSERT INTO ronde (naam, tijd, score, sleutel) VALUES (?, ?, ?, ?)"));
     q.addBindValue(uitslag.naam);
     q.addBindValue(uitslag.tijd.toUTC().toString(Qt::ISODateWithMs));
     q.addBindValue(uitslag.score);
+    q.addBindValue(sleutel.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(sleutel));
     if (!q.exec()) return mislukt();
     const QVariant ronde = q.lastInsertId();
     q.prepare(QStringLiteral("INSERT INTO plaatje (ronde, nummer, aantal, zak, goed) VALUES (?, ?, ?, ?, ?)"));
@@ -237,7 +312,7 @@ bool Uitslagenboek::Schrijf(const Uitslag& uitslag) {
 }
 
 bool Uitslagenboek::Verwijder(const QString& naam) {
-    if (!open_) return false;
+    if (!schrijfbaar_) return false;
     QSqlQuery q(database());
     if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) return false;
     q.prepare(QStringLiteral("DELETE FROM plaatje WHERE ronde IN (SELECT id FROM ronde WHERE naam = ?)"));

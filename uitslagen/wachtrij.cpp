@@ -1,0 +1,129 @@
+#include "uitslagen/wachtrij.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <cerrno>
+#include <string>
+#include <system_error>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include "platform/meldingen.h"
+
+namespace {
+
+// A journal holds the rounds of one afternoon at most; anything far larger is no journal of ours.
+constexpr qint64 GrootsteWachtrij = 4 * 1024 * 1024;
+
+QString Pad(const std::filesystem::path& pad) { return QFile::decodeName(pad.c_str()); }
+
+QJsonObject AlsJson(const WachtendeRonde& ronde) {
+    QJsonArray plaatjes;
+    for (const Plaatsing& p : ronde.uitslag.plaatjes) plaatjes.append(QJsonArray{p.aantal, p.zak, p.goed});
+    return {{QStringLiteral("sleutel"), ronde.sleutel},
+            {QStringLiteral("naam"), ronde.uitslag.naam},
+            {QStringLiteral("tijd"), ronde.uitslag.tijd.toUTC().toString(Qt::ISODateWithMs)},
+            {QStringLiteral("score"), ronde.uitslag.score},
+            {QStringLiteral("plaatjes"), plaatjes}};
+}
+
+bool UitJson(const QJsonObject& json, WachtendeRonde& ronde) {
+    ronde.sleutel = json.value(QStringLiteral("sleutel")).toString();
+    ronde.uitslag.naam = json.value(QStringLiteral("naam")).toString();
+    ronde.uitslag.tijd = QDateTime::fromString(json.value(QStringLiteral("tijd")).toString(), Qt::ISODateWithMs);
+    ronde.uitslag.score = json.value(QStringLiteral("score")).toInt(-1);
+    const QJsonArray plaatjes = json.value(QStringLiteral("plaatjes")).toArray();
+    if (ronde.sleutel.isEmpty() || ronde.uitslag.naam.isEmpty() || !ronde.uitslag.tijd.isValid() ||
+        ronde.uitslag.score < 0 || ronde.uitslag.score > 10 || plaatjes.size() != PlaatjesPerRonde)
+        return false;
+    for (int i = 0; i < PlaatjesPerRonde; ++i) {
+        const QJsonArray p = plaatjes[i].toArray();
+        const int aantal = p.at(0).toInt(-1), zak = p.at(1).toInt(-1);
+        if (p.size() != 3 || aantal < 1 || aantal > 10 || zak < 0 || zak > 3 || !p.at(2).isBool()) return false;
+        ronde.uitslag.plaatjes[static_cast<std::size_t>(i)] = {aantal, zak, p.at(2).toBool()};
+    }
+    return true;
+}
+
+bool SchrijfAlles(int fd, const QByteArray& inhoud) {
+    const char* begin = inhoud.constData();
+    qint64 over = inhoud.size();
+    while (over > 0) {
+        const ssize_t n = ::write(fd, begin, static_cast<std::size_t>(over));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        begin += n;
+        over -= n;
+    }
+    return true;
+}
+
+// The rename itself is made lasting too: the folder's entry is flushed.
+void SpoelMap(const std::filesystem::path& map) {
+    const int fd = ::open(map.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}   // namespace
+
+std::filesystem::path WachtrijBij(const std::filesystem::path& boek) {
+    return boek.parent_path() / (boek.stem().string() + "-wachtrij.json");
+}
+
+std::deque<WachtendeRonde> LeesWachtrij(const std::filesystem::path& wachtrij) {
+    std::deque<WachtendeRonde> rondes;
+    QFile bestand(Pad(wachtrij));
+    if (!bestand.exists()) return rondes;
+    const auto meld = [&wachtrij](const QString& waarom) {
+        qCWarning(MeldingUitslagen).noquote().nospace() << "the waiting rounds in " << Pad(wachtrij) << " " << waarom;
+    };
+    if (bestand.size() > GrootsteWachtrij || !bestand.open(QIODevice::ReadOnly)) {
+        meld(QStringLiteral("cannot be read"));
+        return rondes;
+    }
+    const QJsonDocument doc = QJsonDocument::fromJson(bestand.read(GrootsteWachtrij));
+    const QJsonArray lijst = doc.object().value(QStringLiteral("rondes")).toArray();
+    if (!doc.isObject()) meld(QStringLiteral("are no journal of this game"));
+    int kapot = 0;
+    for (const QJsonValue& waarde : lijst) {
+        WachtendeRonde ronde;
+        if (UitJson(waarde.toObject(), ronde))
+            rondes.push_back(std::move(ronde));
+        else
+            ++kapot;
+    }
+    if (kapot > 0) meld(QStringLiteral("hold %1 that do not read as a round").arg(kapot));
+    return rondes;
+}
+
+bool SchrijfWachtrij(const std::filesystem::path& wachtrij, const std::deque<WachtendeRonde>& rondes) {
+    std::error_code fout;
+    if (rondes.empty()) {
+        std::filesystem::remove(wachtrij, fout);
+        if (fout) return false;
+        SpoelMap(wachtrij.parent_path());
+        return true;
+    }
+    QJsonArray lijst;
+    for (const WachtendeRonde& ronde : rondes) lijst.append(AlsJson(ronde));
+    const QByteArray inhoud =
+        QJsonDocument(QJsonObject{{QStringLiteral("versie"), 1}, {QStringLiteral("rondes"), lijst}}).toJson();
+    // mkstemp makes the file for this user alone (0600), under a name nobody else can take.
+    std::string nieuw = (wachtrij.parent_path() / ("." + wachtrij.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkstemp(nieuw.data());
+    if (fd < 0) return false;
+    const bool gelukt = SchrijfAlles(fd, inhoud) && ::fsync(fd) == 0;
+    if (::close(fd) != 0 || !gelukt || ::rename(nieuw.c_str(), wachtrij.c_str()) != 0) {
+        ::unlink(nieuw.c_str());
+        return false;
+    }
+    SpoelMap(wachtrij.parent_path());
+    return true;
+}
