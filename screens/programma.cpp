@@ -1,6 +1,8 @@
 #include "screens/programma.h"
 
 #include <QCoreApplication>
+#include <QTimer>
+#include <chrono>
 
 #include "game/spelscherm.h"
 #include "game/uitslagvanronde.h"
@@ -167,14 +169,26 @@ Resultatenscherm* Programma::ToonResultaten() {
     if (resultaten_) return resultaten_;   // a second click of a double click
     std::optional<Toestand> toestand;
     if (uitslagen_) {
-        // The rounds just played are in the book before the adult reads it.
-        uitslagen_->WachtTotBijgewerkt();
+        // The rounds just played are in the book before the adult reads it, when that takes a
+        // moment; the window never waits longer for a file another program holds.
+        uitslagen_->WachtTotBijgewerkt(std::chrono::milliseconds(300));
         toestand = uitslagen_->toestand();
     }
     const std::filesystem::path bestand = uitslagen_ ? uitslagen_->bestand() : UitslagenBestand();
     resultaten_ = new Resultatenscherm(bestand, toestand, QDateTime::currentDateTime());
     resultaten_->setAttribute(Qt::WA_DeleteOnClose);
     Vensterwacht::SluitAlsWeg(resultaten_);
+    if (uitslagen_) {
+        // Rounds that wait go in later: the screen says so and shows them then.
+        auto* volg = new QTimer(resultaten_);
+        connect(volg, &QTimer::timeout, resultaten_, [this, vorige = *toestand]() mutable {
+            const Toestand nu = uitslagen_->toestand();
+            if (nu == vorige) return;
+            vorige = nu;
+            resultaten_->ZetToestand(nu);
+        });
+        volg->start(VolgUitslagenMs);
+    }
     resultaten_->showMaximized();
     return resultaten_;
 }

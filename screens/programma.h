@@ -46,8 +46,10 @@ public:
     void Beeindig();
     // Every checked round goes to `schrijver` from now on (none: the rounds are not kept).
     void BewaarUitslagenIn(Uitslagschrijver* schrijver) { uitslagen_ = schrijver; }
-    // Shows the results for the adults over the agreement.
+    // Shows the results for the adults over the agreement. Rounds that still wait for the file
+    // are followed: the screen is told when they go in, looked at this often.
     Resultatenscherm* ToonResultaten();
+    static constexpr int VolgUitslagenMs = 500;
 
     Introscherm* intro() const { return intro_; }
     Spelscherm* spel() const { return spel_; }

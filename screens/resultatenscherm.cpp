@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -20,6 +19,7 @@
 #include "platform/focusring.h"
 #include "platform/labelontwerp.h"
 #include "screens/resultaten_indeling.h"
+#include "screens/resultatenwoorden.h"
 #include "screens/scorekaart.h"
 #include "uitslagen/boekschema.h"
 #include "uitslagen/csvbestand.h"
@@ -33,8 +33,6 @@ constexpr int WachtOpSlot = 100, OpnieuwNa = 1000;
 // How much CSV is gathered before it goes to the disk: few writes, little memory.
 constexpr qsizetype CsvBlok = 1 << 16;
 
-QString Pad(const std::filesystem::path& pad) { return QFile::decodeName(pad.c_str()); }
-
 QLabel* MaakLabel(const char* naam, QWidget* ouder) {
     auto* label = new QLabel(ouder);
     label->setObjectName(QLatin1String(naam));
@@ -43,29 +41,7 @@ QLabel* MaakLabel(const char* naam, QWidget* ouder) {
     return label;
 }
 
-bool VraagVerwijderen(QWidget* ouder, const QString& naam) {
-    QMessageBox vraag(QMessageBox::Question, QStringLiteral("Resultaten verwijderen"),
-                      QStringLiteral("Alle resultaten van \u201C%1\u201D verwijderen? Dat kan niet ongedaan worden.")
-                          .arg(naam.left(200)),
-                      QMessageBox::Yes | QMessageBox::No, ouder);
-    vraag.setTextFormat(Qt::PlainText);
-    vraag.setDefaultButton(QMessageBox::No);
-    vraag.button(QMessageBox::Yes)->setText(QStringLiteral("Verwijder"));
-    vraag.button(QMessageBox::No)->setText(QStringLiteral("Niet verwijderen"));
-    return vraag.exec() == QMessageBox::Yes;
-}
-
 }   // namespace
-
-QString ToestandTekst(const Toestand& toestand, const std::filesystem::path& bestand) {
-    QString tekst = toestand.bewaard ? QStringLiteral("De resultaten worden bewaard in %1.").arg(Pad(bestand))
-                                     : QStringLiteral("De resultaten worden nu niet bewaard: %1").arg(toestand.reden);
-    if (!toestand.opzijGezet.isEmpty())
-        tekst += QStringLiteral(
-                     " Het oude bestand kon niet meer gelezen worden; de oudere resultaten zijn opzij gezet in %1.")
-                     .arg(toestand.opzijGezet);
-    return tekst;
-}
 
 Resultatenscherm::Resultatenscherm(const std::filesystem::path& bestand, std::optional<Toestand> schrijver,
                                    const QDateTime& nu)
@@ -158,6 +134,12 @@ void Resultatenscherm::LeesOpnieuw() {
     leest_ = true;
     if (kinderen_.empty()) naamKind->setText(QStringLiteral("De resultaten worden gelezen ..."));
     lezer_ = std::thread(&Resultatenscherm::Lees, this);
+}
+
+void Resultatenscherm::ZetToestand(const Toestand& toestand) {
+    bewaarTekst_ = ToestandTekst(toestand, bestand_);
+    if (!bezet_) Meld(bewaarTekst_, !toestand.bewaard || !toestand.opzijGezet.isEmpty());
+    LeesOpnieuw();   // the rounds that went in meanwhile
 }
 
 // On the reading thread: the window goes on meanwhile.

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/maximaalscherm.h"
+#include "screens/resultatenwoorden.h"
 #include "uitslagen/overzicht.h"
 #include "uitslagen/toestand.h"
 
@@ -49,6 +50,8 @@ public:
     void StopExport();
     void Verwijder();
     void LeesOpnieuw();
+    // The writer's state changed (rounds that waited went in, or began to wait): said, and read again.
+    void ZetToestand(const Toestand& toestand);
     // Whether a read or a CSV is under way; a test waits until neither is, at most `ms`.
     bool bezig() const { return leest_ || uitvoer_.joinable(); }
     bool WachtTotKlaar(int ms = 20000);
@@ -100,6 +103,3 @@ private:
     bool probleem_ = false;
     FocusRing* ring_;
 };
-
-// The line above the results: where they are kept, or why not, and where older ones went.
-QString ToestandTekst(const Toestand& toestand, const std::filesystem::path& bestand);

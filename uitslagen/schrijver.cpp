@@ -42,6 +42,12 @@ void Uitslagschrijver::WachtTotBijgewerkt() {
     wacht_.wait(slot, [this] { return geopend_ && !bezig_ && (rij_.empty() || pauze_ || stoppen_); });
 }
 
+bool Uitslagschrijver::WachtTotBijgewerkt(std::chrono::milliseconds hoogstens) {
+    std::unique_lock slot(slot_);
+    return wacht_.wait_for(slot, hoogstens,
+                           [this] { return geopend_ && !bezig_ && (rij_.empty() || pauze_ || stoppen_); });
+}
+
 Toestand Uitslagschrijver::toestand() const {
     std::lock_guard slot(slot_);
     return toestand_;

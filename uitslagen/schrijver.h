@@ -44,6 +44,8 @@ public:
     // Waits until the book is open and every round handed over so far is written or has been
     // tried and waits: what an adult's screen reads is then as complete as it can be now.
     void WachtTotBijgewerkt();
+    // The same, for at most `hoogstens`: true when it is so.
+    bool WachtTotBijgewerkt(std::chrono::milliseconds hoogstens);
     Toestand toestand() const;
     const std::filesystem::path& bestand() const { return bestand_; }
 

@@ -9,4 +9,5 @@ struct Toestand {
     QString reden;         // why they do not, in plain Dutch
     QString opzijGezet;    // the file the older results were put aside in, empty when none
     int wachtend = 0;      // checked rounds not in the file yet, kept until it takes them
+    bool operator==(const Toestand&) const = default;
 };
