@@ -61,7 +61,7 @@ struct Kindpeil {
     std::array<int, HoogsteAantal> laatstGeoefend{};   // the round (1..) a count was last shown; 0 never
     std::array<int, AantalZakken> vorigeLabels{};      // of the last round, sorted; all 0 before it
     std::array<int, AantalZakken> vorigeVerdeling{};   // pictures per label of the last round
-    static constexpr double BeginPeilKind = 0.0;
+    static constexpr double BeginPeilKind = -1.0;
 };
 
 // A checked round as the results keep it.

@@ -13,6 +13,8 @@ constexpr double Speling = 0.04;
 constexpr double SpelingBijGeen = 0.01;
 // Rounds since a count was shown, after which it counts as waiting its turn in full.
 constexpr int Wachttijd = 8;
+// A picture the child drops right less often than this is out of its reach for now.
+constexpr double OnderBereik = 0.3;
 
 Rondevorm Vorm(std::array<int, AantalZakken> labels, std::array<int, AantalZakken> verdeling) {
     Rondevorm vorm{labels, verdeling, {}, Rondesoort::Gewoon};
@@ -100,18 +102,30 @@ const Rondevorm& Rondekeuze::KiesVorm(const Kindpeil& kind, const Itempeilen& it
         afwijking[v] = std::abs(goed / AantalVoorwerpen - doel);
         dichtste = std::min(dichtste, afwijking[v]);
     }
+    // A count is within the child's reach when it drops it right at least half the time where
+    // it is easiest: far from the other labels, two bags in play.
+    std::array<bool, HoogsteAantal> binnenBereik{};
+    for (int n = 1; n <= HoogsteAantal; ++n)
+        binnenBereik[Plek(n - 1)] =
+            kans[Plek(static_cast<int>(Rondesoort::Tweetal))][Plek(n - 1)][Plek(AantalAfstanden - 1)] >= 0.5;
     const double grens = std::max(Speling, dichtste + SpelingBijGeen);
     double totaal = 0;
     for (std::size_t v = 0; v < vormen.size(); ++v) {
         if (afwijking[v] > grens) continue;
-        // Closer to the aim weighs more; a count that waits its turn longer weighs more.
-        double wachten = 0;
-        for (std::size_t l = 0; l < vormen[v].labels.size(); ++l)
-            if (vormen[v].verdeling[l] > 0) {
-                const int sinds = kind.rondes - kind.laatstGeoefend[Plek(vormen[v].labels[l] - 1)];
-                wachten += std::min(sinds, Wachttijd);
-            }
-        gewichten_[v] = (1.0 - afwijking[v] / (grens + SpelingBijGeen)) * (1.0 + wachten);
+        const Rondevorm& vorm = vormen[v];
+        // Closer to the aim weighs more; a count within reach that waits its turn longer weighs
+        // more; a picture the child can hardly ever drop right weighs much less, even when the
+        // others of its round make up for it.
+        double wachten = 0, buitenBereik = 1;
+        for (std::size_t l = 0; l < vorm.labels.size(); ++l) {
+            if (vorm.verdeling[l] == 0) continue;
+            const int n = vorm.labels[l];
+            if (binnenBereik[Plek(n - 1)])
+                wachten += std::min(kind.rondes - kind.laatstGeoefend[Plek(n - 1)], Wachttijd);
+            if (kans[Plek(static_cast<int>(vorm.soort))][Plek(n - 1)][Plek(vorm.afstand[l] - 1)] < OnderBereik)
+                buitenBereik = 0.05;
+        }
+        gewichten_[v] = (1.0 - afwijking[v] / (grens + SpelingBijGeen)) * (1.0 + wachten) * buitenBereik;
         totaal += gewichten_[v];
     }
     double u = toeval_.Uniform() * totaal;

@@ -136,6 +136,7 @@ struct Klasfiguren {
     double peilNa20 = 0;            // correlation of ratings after round 20 with the abilities
     double aantallenNaAlles = 0;    // correlation of the count ratings with their true difficulty
     double onderdelenNaAlles = 0;   // the same for every count, distance and kind together
+    Itempeilen items;               // as the whole class taught them
 };
 
 inline Klasfiguren LaatKlasSpelen(int leerlingen, bool aanpassen, std::uint64_t zaad) {
@@ -170,5 +171,6 @@ inline Klasfiguren LaatKlasSpelen(int leerlingen, bool aanpassen, std::uint64_t 
                 alleGeschat.push_back(peilen.items.Moeite(n, a + 1, static_cast<Rondesoort>(s)));
             }
     f.onderdelenNaAlles = Correlatie(alleWaar, alleGeschat);
+    f.items = peilen.items;
     return f;
 }
