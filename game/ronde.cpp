@@ -13,13 +13,19 @@ Ronde::Ronde(Toevalsbron& toeval) : toeval_(toeval), soortenReeks_(toeval) {}
 
 void Ronde::Deel() { Deel(volgende_ ? *std::exchange(volgende_, std::nullopt) : TrekDeling()); }
 
-void Ronde::Deel(const Deling& d) {
+void Ronde::Deel(const Deling& d) { Leg(d, false); }
+
+void Ronde::DeelMetAlleLabels(const Deling& d) { Leg(d, true); }
+
+void Ronde::Leg(const Deling& d, bool alleLabels) {
     fase_ = Fase::Spelen;
     for (Zak& zak : zakken_) {
         // The counts stay: a bag that gets no picture this round keeps its label.
         zak.gevallen = zak.kruisjes = 0;
         zak.vakjes = {};
     }
+    if (alleLabels)
+        for (std::size_t z = 0; z < zakken_.size(); ++z) zakken_[z].aantal = d.aantallen[z];
     soorten_ = d.soorten;
     for (std::size_t i = 0; i < voorwerpen_.size(); ++i) {
         // Each picture goes with a bag drawn for it, which then carries that count.

@@ -59,6 +59,9 @@ public:
     void Deel();
     // Empties the bags and deals exactly this. A bag that no picture belongs to keeps its count.
     void Deel(const Deling& d);
+    // Deals exactly this, and every bag shows its count of the deal, also a bag that no picture
+    // belongs to: a label on purpose far from the two bags in play.
+    void DeelMetAlleLabels(const Deling& d);
     // Draws the next round's pictures and counts now, so the screen can make its pictures ready
     // while the child plays this one; the next deal shows them. Draws nothing when already drawn.
     void TrekVooruit();
@@ -89,6 +92,7 @@ public:
     const std::array<int, AantalVoorwerpen>& soorten() const { return soorten_; }
 
 private:
+    void Leg(const Deling& d, bool alleLabels);
     Deling TrekDeling();
     std::array<int, AantalVoorwerpen> KiesSoorten();
     std::array<int, AantalZakken> KiesAantallen();

@@ -145,6 +145,19 @@ TEST_F(RondeTest, LaterRoundsKeepTheLabelOfABagThatGetsNothing) {
     EXPECT_EQ(zak(3).aantal, 8);
 }
 
+TEST_F(RondeTest, ADealWithAllLabelsShowsTheCountOfABagThatGetsNothing) {
+    ronde.Deel(Gewoon);
+    // Every picture among bags 1 and 3; bag 2 shows its far count all the same, and a picture of
+    // that count would belong there.
+    ronde.DeelMetAlleLabels({{0, 1, 2, 3, 4}, {2, 9, 3}, {0, 2, 2, 0, 0}});
+    EXPECT_EQ(zak(1).aantal, 2);
+    EXPECT_EQ(zak(2).aantal, 9);
+    EXPECT_EQ(zak(3).aantal, 3);
+    EXPECT_EQ(ronde.voorwerp(1).aantal, 3);
+    EXPECT_EQ(ronde.JuisteZak(1), 2);
+    for (int z = 0; z < AantalZakken; ++z) EXPECT_EQ(zak(z + 1).gevallen, 0);
+}
+
 TEST_F(RondeTest, DropsFillSlotsAndTheCheckScoresOnlyRightBags) {
     ronde.Deel(Gewoon);
     ronde.LaatVallen(0, 0);   // 7 bloem: right
