@@ -14,8 +14,7 @@
 #include <vector>
 
 #include "game/ronde.h"
-
-inline constexpr int HoogsteAantal = 10;
+#include "uitslagen/uitslag.h"
 
 // The kinds of round: three labels with pictures in every bag; three labels far apart (at least
 // three between any two); all five pictures among two labels, with the third label far from both.

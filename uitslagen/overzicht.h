@@ -35,7 +35,6 @@ private:
     int fout_ = 0;
 };
 
-inline constexpr int HoogsteAantal = 10;
 inline constexpr int ScoresInKaart = 20;
 
 struct Kindoverzicht {

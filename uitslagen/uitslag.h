@@ -7,6 +7,7 @@
 #include <array>
 
 inline constexpr int PlaatjesPerRonde = 5;
+inline constexpr int HoogsteAantal = 10;   // a picture shows 1 to this many things
 
 struct Plaatsing {
     int aantal = 0;      // the count on the picture, 1..10
