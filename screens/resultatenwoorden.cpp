@@ -4,8 +4,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-QString Pad(const std::filesystem::path& pad) { return QFile::decodeName(pad.c_str()); }
-
 QString ToestandTekst(const Toestand& toestand, const std::filesystem::path& bestand) {
     QString tekst = toestand.bewaard ? QStringLiteral("De resultaten worden bewaard in %1.").arg(Pad(bestand))
                                      : QStringLiteral("De resultaten worden nu niet bewaard: %1").arg(toestand.reden);

@@ -38,15 +38,24 @@ void ZetVerwarring(QSqlQuery& q, std::vector<Kindoverzicht>& kinderen, const Ple
     }
 }
 
+// Each child of a query that gives its name, its number of rounds and its mean score.
+void LeesKinderen(QSqlQuery& q, std::vector<Kindoverzicht>& kinderen, Plekken& plek) {
+    while (q.next()) {
+        plek[q.value(0).toString()] = kinderen.size();
+        Kindoverzicht kind;
+        kind.naam = q.value(0).toString();
+        kind.rondes = q.value(1).toInt();
+        kind.gemiddelde = q.value(2).toDouble();
+        kinderen.push_back(std::move(kind));
+    }
+}
+
 // From the sums the book keeps: a few rows per child, and its newest rounds through the index
 // on (naam, id), however many rounds there are.
 bool UitSommen(QSqlQuery& q, std::vector<Kindoverzicht>& kinderen, Plekken& plek) {
-    if (!q.exec(QStringLiteral("SELECT naam, rondes, punten FROM kindtelling WHERE rondes > 0"))) return false;
-    while (q.next()) {
-        plek[q.value(0).toString()] = kinderen.size();
-        const double rondes = q.value(1).toDouble();
-        kinderen.push_back({q.value(0).toString(), q.value(1).toInt(), {}, q.value(2).toDouble() / rondes, {}, {}, {}});
-    }
+    if (!q.exec(QStringLiteral("SELECT naam, rondes, CAST(punten AS REAL) / rondes FROM kindtelling WHERE rondes > 0")))
+        return false;
+    LeesKinderen(q, kinderen, plek);
     if (!q.prepare(QStringLiteral("SELECT tijd, score, id FROM ronde WHERE naam = ? ORDER BY id DESC LIMIT %1")
                        .arg(ScoresInKaart)))
         return false;
@@ -70,10 +79,7 @@ bool UitSommen(QSqlQuery& q, std::vector<Kindoverzicht>& kinderen, Plekken& plek
 // From the rounds themselves, for a book that keeps no sums (one that could not be written).
 bool UitRondes(QSqlQuery& q, std::vector<Kindoverzicht>& kinderen, Plekken& plek) {
     if (!q.exec(QStringLiteral("SELECT naam, COUNT(*), AVG(score) FROM ronde GROUP BY naam"))) return false;
-    while (q.next()) {
-        plek[q.value(0).toString()] = kinderen.size();
-        kinderen.push_back({q.value(0).toString(), q.value(1).toInt(), {}, q.value(2).toDouble(), {}, {}, {}});
-    }
+    LeesKinderen(q, kinderen, plek);
     // The newest rounds first per child, numbered; the chart wants them oldest first.
     if (!q.exec(QStringLiteral("SELECT naam, tijd, score, nr, id FROM (SELECT naam, tijd, score, id, ROW_NUMBER()"
                                " OVER (PARTITION BY naam ORDER BY id DESC) AS nr FROM ronde) WHERE nr <= %1"

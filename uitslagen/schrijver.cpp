@@ -1,10 +1,10 @@
 #include "uitslagen/schrijver.h"
 
-#include <QFile>
 #include <QUuid>
 #include <algorithm>
 
 #include "platform/meldingen.h"
+#include "uitslagen/bewaarplaats.h"
 #include "uitslagen/uitslagenboek.h"
 
 Uitslagschrijver::Uitslagschrijver(std::filesystem::path bestand, QDateTime nu)
@@ -77,7 +77,7 @@ void Uitslagschrijver::BewaarWachtrij(std::unique_lock<std::mutex>& slot) {
     } else if (!wachtrijGemeld_) {
         wachtrijGemeld_ = true;
         qCWarning(MeldingUitslagen).noquote().nospace()
-            << "the rounds that wait cannot be kept in " << QFile::decodeName(wachtrij_.c_str()) << " either";
+            << "the rounds that wait cannot be kept in " << Pad(wachtrij_) << " either";
     }
 }
 

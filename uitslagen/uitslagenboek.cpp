@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "platform/meldingen.h"
+#include "uitslagen/bewaarplaats.h"
 #include "uitslagen/boekschema.h"
 #include "uitslagen/opzijzetten.h"
 #include "uitslagen/rondesleutel.h"
@@ -52,8 +53,6 @@ QString Reden(const QSqlError& fout, const std::filesystem::path& bestand) {
             return QStringLiteral("het bestand kan niet beschreven worden (%1).").arg(fout.databaseText());
     }
 }
-
-QString Pad(const std::filesystem::path& pad) { return QFile::decodeName(pad.c_str()); }
 
 std::atomic<int> verbindingen{0};
 

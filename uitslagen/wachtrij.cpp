@@ -10,17 +10,16 @@
 #include <system_error>
 
 #include <fcntl.h>
-#include <stdlib.h>
 #include <unistd.h>
 
 #include "platform/meldingen.h"
+#include "uitslagen/bewaarplaats.h"
+#include "uitslagen/heelbestand.h"
 
 namespace {
 
 // A journal holds the rounds of one afternoon at most; anything far larger is no journal of ours.
 constexpr qint64 GrootsteWachtrij = 4 * 1024 * 1024;
-
-QString Pad(const std::filesystem::path& pad) { return QFile::decodeName(pad.c_str()); }
 
 QJsonObject AlsJson(const WachtendeRonde& ronde) {
     QJsonArray plaatjes;
@@ -46,19 +45,6 @@ bool UitJson(const QJsonObject& json, WachtendeRonde& ronde) {
         const int aantal = p.at(0).toInt(-1), zak = p.at(1).toInt(-1);
         if (p.size() != 3 || aantal < 1 || aantal > 10 || zak < 0 || zak > 3 || !p.at(2).isBool()) return false;
         ronde.uitslag.plaatjes[static_cast<std::size_t>(i)] = {aantal, zak, p.at(2).toBool()};
-    }
-    return true;
-}
-
-bool SchrijfAlles(int fd, const QByteArray& inhoud) {
-    const char* begin = inhoud.constData();
-    qint64 over = inhoud.size();
-    while (over > 0) {
-        const ssize_t n = ::write(fd, begin, static_cast<std::size_t>(over));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        begin += n;
-        over -= n;
     }
     return true;
 }
@@ -115,15 +101,7 @@ bool SchrijfWachtrij(const std::filesystem::path& wachtrij, const std::deque<Wac
     for (const WachtendeRonde& ronde : rondes) lijst.append(AlsJson(ronde));
     const QByteArray inhoud =
         QJsonDocument(QJsonObject{{QStringLiteral("versie"), 1}, {QStringLiteral("rondes"), lijst}}).toJson();
-    // mkstemp makes the file for this user alone (0600), under a name nobody else can take.
-    std::string nieuw = (wachtrij.parent_path() / ("." + wachtrij.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(nieuw.data());
-    if (fd < 0) return false;
-    const bool gelukt = SchrijfAlles(fd, inhoud) && ::fsync(fd) == 0;
-    if (::close(fd) != 0 || !gelukt || ::rename(nieuw.c_str(), wachtrij.c_str()) != 0) {
-        ::unlink(nieuw.c_str());
-        return false;
-    }
+    if (SchrijfHeel(wachtrij, QByteArrayView(inhoud), AlleenEigenaar)) return false;
     SpoelMap(wachtrij.parent_path());
     return true;
 }

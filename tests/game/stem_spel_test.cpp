@@ -52,6 +52,15 @@ protected:
             if (scherm.ronde().zak(z).aantal != scherm.ronde().voorwerp(i).aantal) return z;
         return std::nullopt;
     }
+    // A bag wrong for picture i, dealing on until there is one: rarely all three bags read
+    // its count.
+    std::optional<int> RondeMetFouteZak(int i) {
+        for (int keer = 0; keer < 20 && !FouteZak(i); ++keer) {
+            scherm.knopJuist->click();
+            scherm.knopNogEens->click();
+        }
+        return FouteZak(i);
+    }
     void Sleep(int i, int z) {
         const QPoint naar = Midden(indeling::Valvlakken[static_cast<std::size_t>(z)]);
         QTest::mousePress(&scherm, Qt::LeftButton, {}, Midden(indeling::Voorwerpen[static_cast<std::size_t>(i)]));
@@ -98,13 +107,7 @@ TEST_F(StemSpel, AKeyboardLiftSpeaksWhereItHangsAtOnce) {
 }
 
 TEST_F(StemSpel, TheCheckSpeaksTheScoreAndAScreenReaderReadsTheSame) {
-    // Rarely all three bags read the second picture's count, and no bag is wrong for it: the
-    // next round, then.
-    for (int i = 0; i < 20 && !FouteZak(1); ++i) {
-        scherm.knopJuist->click();
-        scherm.knopNogEens->click();
-    }
-    const std::optional<int> fout = FouteZak(1);
+    const std::optional<int> fout = RondeMetFouteZak(1);
     ASSERT_TRUE(fout);
     Sleep(0, JuisteZak(0));
     Sleep(1, *fout);
@@ -120,11 +123,7 @@ TEST_F(StemSpel, TheCheckSpeaksTheScoreAndAScreenReaderReadsTheSame) {
 // After the check each picture says what the marks show, and a wrong one, touched, says the count
 // it belonged to, as that bag's label would.
 TEST_F(StemSpel, AfterTheCheckEachPictureSaysItsMarkAndAWrongOneWhereItBelonged) {
-    for (int i = 0; i < 20 && !FouteZak(1); ++i) {
-        scherm.knopJuist->click();
-        scherm.knopNogEens->click();
-    }
-    const std::optional<int> fout = FouteZak(1);
+    const std::optional<int> fout = RondeMetFouteZak(1);
     ASSERT_TRUE(fout);
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(scherm.plaatjes[static_cast<std::size_t>(i)]->accessibleDescription(), "") << "while playing";

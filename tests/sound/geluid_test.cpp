@@ -29,36 +29,11 @@
 #include "sound/sdlstemkanaal.h"
 #include "tests/gedeeld/schijfopname.h"
 #include "tests/gedeeld/tijdelijke_map.h"
+#include "tests/sound/wav.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// The bytes of a mono 16-bit WAV at 44.1 kHz of `milliseconden`, sample i being `monster(i)`:
-// a fixture for the player.
-template <class Monster>
-Geluidsclip Wav(int milliseconden, Monster monster) {
-    constexpr std::uint32_t frequentie = 44100;
-    const std::uint32_t monsters = frequentie * static_cast<std::uint32_t>(milliseconden) / 1000;
-    Geluidsclip wav;
-    auto schrijf = [&wav](std::uint32_t waarde, int bytes) {
-        for (int i = 0; i < bytes; ++i) wav.push_back(static_cast<char>((waarde >> (8 * i)) & 0xFF));
-    };
-    wav += "RIFF";
-    schrijf(36 + monsters * 2, 4);
-    wav += "WAVEfmt ";
-    schrijf(16, 4);
-    schrijf(1, 2);
-    schrijf(1, 2);
-    schrijf(frequentie, 4);
-    schrijf(frequentie * 2, 4);
-    schrijf(2, 2);
-    schrijf(16, 2);
-    wav += "data";
-    schrijf(monsters * 2, 4);
-    for (std::uint32_t i = 0; i < monsters; ++i) schrijf(static_cast<std::uint16_t>(monster(i)), 2);
-    return wav;
-}
 
 // A 440 Hz tone.
 Geluidsclip SinusWav(int milliseconden) {

@@ -23,6 +23,7 @@
 #include "tests/gedeeld/schijfopname.h"
 #include "tests/gedeeld/tijdelijke_map.h"
 #include "tests/sound/stille_ogg.h"
+#include "tests/sound/wav.h"
 
 namespace fs = std::filesystem;
 
@@ -91,21 +92,7 @@ TEST(Spraak, AWordIsHeardAtOnceAndANewWordCutsOffTheOldOne) {
 // A fixture: a WAV of `ms` of a tone far too soft to hear, so that under it the recording is
 // the music alone.
 std::string ZachteWav(int ms) {
-    const std::uint32_t monsters = 44100u * static_cast<std::uint32_t>(ms) / 1000;
-    std::string wav;
-    auto schrijf = [&wav](std::uint32_t waarde, int bytes) {
-        for (int i = 0; i < bytes; ++i) wav.push_back(static_cast<char>((waarde >> (8 * i)) & 0xFF));
-    };
-    wav += "RIFF";
-    schrijf(36 + monsters * 2, 4);
-    wav += "WAVEfmt ";
-    for (const auto& [waarde, bytes] :
-         {std::pair{16u, 4}, {1u, 2}, {1u, 2}, {44100u, 4}, {88200u, 4}, {2u, 2}, {16u, 2}})
-        schrijf(waarde, bytes);
-    wav += "data";
-    schrijf(monsters * 2, 4);
-    for (std::uint32_t i = 0; i < monsters; ++i) schrijf(i % 2 ? 2 : 0xFFFE, 2);
-    return wav;
+    return Wav(ms, [](std::uint32_t i) { return static_cast<std::int16_t>(i % 2 ? 2 : -2); });
 }
 
 class SpraakMetMuziek : public TijdelijkeMap {};

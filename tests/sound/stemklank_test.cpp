@@ -10,6 +10,7 @@
 
 #include "sound/stemklank.h"
 #include "tests/sound/stille_ogg.h"
+#include "tests/sound/wav.h"
 
 namespace {
 
@@ -22,22 +23,9 @@ std::string Bestand(const std::string& naam) {
 }
 
 // A WAV of `ms` of a soft tone, 16 bit mono at `frequentie`.
-std::string Wav(int ms, std::uint32_t frequentie) {
-    const std::uint32_t monsters = frequentie * static_cast<std::uint32_t>(ms) / 1000;
-    std::string wav;
-    auto schrijf = [&wav](std::uint32_t waarde, int bytes) {
-        for (int i = 0; i < bytes; ++i) wav.push_back(static_cast<char>((waarde >> (8 * i)) & 0xFF));
-    };
-    wav += "RIFF";
-    schrijf(36 + monsters * 2, 4);
-    wav += "WAVEfmt ";
-    for (const auto& [waarde, bytes] :
-         {std::pair{16u, 4}, {1u, 2}, {1u, 2}, {frequentie, 4}, {frequentie * 2, 4}, {2u, 2}, {16u, 2}})
-        schrijf(waarde, bytes);
-    wav += "data";
-    schrijf(monsters * 2, 4);
-    for (std::uint32_t i = 0; i < monsters; ++i) schrijf(i % 20 < 10 ? 3000 : 0x10000 - 3000, 2);
-    return wav;
+std::string Toon(int ms, std::uint32_t frequentie) {
+    return Wav(
+        ms, [](std::uint32_t i) { return static_cast<std::int16_t>(i % 20 < 10 ? 3000 : -3000); }, frequentie);
 }
 
 struct Geval {
@@ -51,14 +39,14 @@ TEST(Stemklank, AClipComesOutWholeInTheMixersShapeAndALongOneIsRefused) {
     const Geval gevallen[] = {
         {"the longest shipped clip", Bestand("opdracht.ogg"), 2.93, ""},
         {"a short shipped clip", Bestand("aantal-1.ogg"), 0.65, ""},
-        {"a WAV at another rate", Wav(1000, 22050), 1.0, ""},
+        {"a WAV at another rate", Toon(1000, 22050), 1.0, ""},
         {"nine seconds of silence", StilleOgg(9), 9.0, ""},
         {"ten minutes of silence", StilleOgg(600), 0, "lasts 600 s, longer than a spoken clip may (10 s)"},
         {"twelve seconds of silence", StilleOgg(12), 0, "lasts 12 s, longer than a spoken clip may (10 s)"},
-        {"a long WAV", Wav(11'000, 8000), 0, "lasts 11 s, longer than a spoken clip may (10 s)"},
+        {"a long WAV", Toon(11'000, 8000), 0, "lasts 11 s, longer than a spoken clip may (10 s)"},
         {"no sound at all", "geluid", 0, "cannot be played"},
         {"an Ogg page header and nothing more", "OggS", 0, "cannot be played"},
-        {"half a WAV header", Wav(1000, 8000).substr(0, 20), 0, "cannot be played"},
+        {"half a WAV header", Toon(1000, 8000).substr(0, 20), 0, "cannot be played"},
     };
     for (const Geval& g : gevallen) {
         const Klank klank = MaakKlank(g.bytes, Mixer);

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "tests/gedeeld/tijdelijke_map.h"
+#include "tests/uitslagen/eerste_versie.h"
 #include "tests/uitslagen/slot.h"
 #include "tests/uitslagen/voorbeelden.h"
 #include "uitslagen/rondesleutel.h"
@@ -175,32 +176,7 @@ TEST_F(WachtendeRondes, AJournalThatIsNoJournalCostsOnlyItsBadRounds) {
 
 TEST_F(WachtendeRondes, ABookOfTheFirstVersionKeepsEveryRoundWhenItsRoundsGetTheirKey) {
     fs::create_directories(bestand.parent_path());
-    {
-        // The first version's book, as that game made it.
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("eerste"));
-        db.setDatabaseName(QFile::decodeName(bestand.c_str()));
-        ASSERT_TRUE(db.open());
-        QSqlQuery q(db);
-        for (const char* opdracht :
-             {"PRAGMA journal_mode = WAL",
-              "CREATE TABLE ronde (id INTEGER PRIMARY KEY, naam TEXT NOT NULL, tijd TEXT NOT NULL, score INTEGER NOT "
-              "NULL)",
-              "CREATE TABLE plaatje (ronde INTEGER NOT NULL REFERENCES ronde(id), nummer INTEGER NOT NULL, aantal "
-              "INTEGER NOT NULL, zak INTEGER, goed INTEGER NOT NULL, PRIMARY KEY (ronde, nummer))",
-              "CREATE INDEX ronde_naam ON ronde (naam, id)", "PRAGMA user_version = 1",
-              "INSERT INTO ronde VALUES (1, 'Ada', '2026-12-16T13:20:00.000Z', 6)",
-              "INSERT INTO ronde VALUES (2, 'Bram', '2026-12-16T13:21:00.000Z', 10)"})
-            ASSERT_TRUE(q.exec(QString::fromUtf8(opdracht))) << opdracht;
-        for (int r = 1; r <= 2; ++r)
-            for (int n = 1; n <= PlaatjesPerRonde; ++n)
-                ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO plaatje VALUES (%1, %2, %2, %3, %4)")
-                                       .arg(r)
-                                       .arg(n)
-                                       .arg(n % 4)
-                                       .arg(n % 2)));
-        QSqlQuery(db).exec(QStringLiteral("SELECT 1"));
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("eerste"));
+    SchrijfVersie1(bestand, {Voorbeeld("Ada", 3), Voorbeeld("Bram", 5, 1)});
     const std::vector<Uitslag> oud = InHetBoek();
     ASSERT_EQ(oud.size(), 2u);
     const Uitslag nieuw = Voorbeeld("Ada", 4, 10);
