@@ -65,12 +65,16 @@ std::filesystem::path WachtrijBij(const std::filesystem::path& boek) {
 
 std::deque<WachtendeRonde> LeesWachtrij(const std::filesystem::path& wachtrij) {
     std::deque<WachtendeRonde> rondes;
-    QFile bestand(Pad(wachtrij));
-    if (!bestand.exists()) return rondes;
+    std::error_code fout;
+    const std::filesystem::file_status soort = std::filesystem::status(wachtrij, fout);
+    if (!std::filesystem::exists(soort)) return rondes;
     const auto meld = [&wachtrij](const QString& waarom) {
         qCWarning(MeldingUitslagen).noquote().nospace() << "the waiting rounds in " << Pad(wachtrij) << " " << waarom;
     };
-    if (bestand.size() > GrootsteWachtrij || !bestand.open(QIODevice::ReadOnly)) {
+    // Only a plain file is opened: a pipe in its place would wait for a writer for ever.
+    QFile bestand(Pad(wachtrij));
+    if (!std::filesystem::is_regular_file(soort) || bestand.size() > GrootsteWachtrij ||
+        !bestand.open(QIODevice::ReadOnly)) {
         meld(QStringLiteral("cannot be read"));
         return rondes;
     }

@@ -172,6 +172,12 @@ TEST_F(WachtendeRondes, AJournalThatIsNoJournalCostsOnlyItsBadRounds) {
     }
     std::ofstream(wachtrij, std::ios::binary) << std::string(5 * 1024 * 1024, '[');
     EXPECT_TRUE(LeesWachtrij(wachtrij).empty()) << "an absurdly large journal is not read";
+    // A pipe or a folder in its place: read, a pipe would wait for ever and hold up every round.
+    for (const bool pijp : {true, false}) {
+        fs::remove_all(wachtrij);
+        ASSERT_TRUE(pijp ? ::mkfifo(wachtrij.c_str(), 0600) == 0 : fs::create_directory(wachtrij));
+        EXPECT_TRUE(LeesWachtrij(wachtrij).empty()) << (pijp ? "a pipe" : "a folder");
+    }
 }
 
 TEST_F(WachtendeRondes, ABookOfTheFirstVersionKeepsEveryRoundWhenItsRoundsGetTheirKey) {
