@@ -1,5 +1,8 @@
 #include "game/ronde.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <utility>
 
 namespace {
@@ -9,22 +12,44 @@ constexpr std::array<const char*, 8> SoortBestanden{"boom.gif", "appel.gif", "cd
 
 }   // namespace
 
-Ronde::Ronde(Toevalsbron& toeval) : toeval_(toeval), soortenReeks_(toeval) {}
+Ronde::Ronde(Toevalsbron& toeval, Klok klok)
+    : toeval_(toeval),
+      klok_(klok ? std::move(klok)
+                 : [] {
+                       return std::chrono::duration_cast<std::chrono::milliseconds>(
+                                  std::chrono::steady_clock::now().time_since_epoch())
+                           .count();
+                   }),
+      soortenReeks_(toeval) {
+    valMs_.fill(-1);
+}
+
+void Ronde::ZetDeler(std::function<std::optional<Deling>()> deler) {
+    deler_ = std::move(deler);
+    volgende_.reset();
+}
 
 void Ronde::Deel() { Deel(volgende_ ? *std::exchange(volgende_, std::nullopt) : TrekDeling()); }
 
-void Ronde::Deel(const Deling& d) { Leg(d, false); }
+void Ronde::Deel(const Deling& d) { Leg(d); }
 
-void Ronde::DeelMetAlleLabels(const Deling& d) { Leg(d, true); }
+void Ronde::DeelMetAlleLabels(Deling d) {
+    d.alleLabels = true;
+    Leg(d);
+}
 
-void Ronde::Leg(const Deling& d, bool alleLabels) {
+void Ronde::Getoond() { getoond_ = klok_(); }
+
+void Ronde::Leg(const Deling& d) {
     fase_ = Fase::Spelen;
+    Getoond();
+    valMs_.fill(-1);
     for (Zak& zak : zakken_) {
         // The counts stay: a bag that gets no picture this round keeps its label.
         zak.gevallen = zak.kruisjes = 0;
         zak.vakjes = {};
     }
-    if (alleLabels)
+    if (d.alleLabels)
         for (std::size_t z = 0; z < zakken_.size(); ++z) zakken_[z].aantal = d.aantallen[z];
     soorten_ = d.soorten;
     for (std::size_t i = 0; i < voorwerpen_.size(); ++i) {
@@ -48,6 +73,8 @@ std::optional<std::array<Voorwerp, AantalVoorwerpen>> Ronde::volgende() const {
 }
 
 Deling Ronde::TrekDeling() {
+    if (deler_)
+        if (std::optional<Deling> d = deler_()) return *d;
     // Kinds, then counts, then bags: the fixed deals of fractions in the tests depend on this
     // order.
     Deling d;
@@ -90,6 +117,7 @@ bool Ronde::LaatVallen(int i, int z) {
     Zak& zak = zakken_[static_cast<std::size_t>(z)];
     ++zak.kruisjes;
     voorwerp.inZak = true;
+    valMs_[static_cast<std::size_t>(i)] = static_cast<int>(std::min<std::int64_t>(klok_() - getoond_, INT32_MAX));
     zak.vakjes[static_cast<std::size_t>(zak.gevallen++)] = {i, Oordeel::Open};
     return true;
 }

@@ -3,6 +3,8 @@
 // pictures of things to count, and what the child dropped where. A round deals, takes a
 // drop, checks and scores; the game screen shows it and hands it the child's drops.
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -48,20 +50,34 @@ struct Deling {
     std::array<int, AantalVoorwerpen> soorten{};   // 0..7, all different
     std::array<int, AantalZakken> aantallen{};     // 1..10, all different
     std::array<int, AantalVoorwerpen> zakVan{};    // 0..2
+    // Every bag shows its count, also one that no picture belongs to; else such a bag keeps
+    // the count it had.
+    bool alleLabels = false;
 };
 
 class Ronde {
 public:
-    explicit Ronde(Toevalsbron& toeval);
+    // Milliseconds on a clock that only goes forward: when the round was shown and a picture dropped.
+    using Klok = std::function<std::int64_t()>;
+    explicit Ronde(Toevalsbron& toeval, Klok klok = {});
+
+    // Where the next deals come from: the round that fits the child, or nothing for a round
+    // drawn at random. A deal drawn ahead is forgotten.
+    void ZetDeler(std::function<std::optional<Deling>()> deler);
 
     // Empties the bags and deals five new pictures and the bags' counts: those drawn ahead, if
     // any.
     void Deel();
-    // Empties the bags and deals exactly this. A bag that no picture belongs to keeps its count.
+    // Empties the bags and deals exactly this.
     void Deel(const Deling& d);
     // Deals exactly this, and every bag shows its count of the deal, also a bag that no picture
     // belongs to: a label on purpose far from the two bags in play.
-    void DeelMetAlleLabels(const Deling& d);
+    void DeelMetAlleLabels(Deling d);
+    // The child sees the round from now on: the time to each drop counts from here. A deal
+    // does this itself; a round dealt while the child could not see it yet does it again.
+    void Getoond();
+    // Milliseconds from the round shown to picture `i`'s drop; -1 while it is in the column.
+    int valMs(int i) const { return valMs_.at(static_cast<std::size_t>(i)); }
     // Draws the next round's pictures and counts now, so the screen can make its pictures ready
     // while the child plays this one; the next deal shows them. Draws nothing when already drawn.
     void TrekVooruit();
@@ -92,7 +108,7 @@ public:
     const std::array<int, AantalVoorwerpen>& soorten() const { return soorten_; }
 
 private:
-    void Leg(const Deling& d, bool alleLabels);
+    void Leg(const Deling& d);
     Deling TrekDeling();
     std::array<int, AantalVoorwerpen> KiesSoorten();
     std::array<int, AantalZakken> KiesAantallen();
@@ -100,6 +116,10 @@ private:
     int Trek(int mogelijkheden);
 
     Toevalsbron& toeval_;
+    Klok klok_;
+    std::function<std::optional<Deling>()> deler_;
+    std::int64_t getoond_ = 0;
+    std::array<int, AantalVoorwerpen> valMs_{};
     Trekking soortenReeks_;
     std::array<int, AantalVoorwerpen> soorten_{};
     std::array<Voorwerp, AantalVoorwerpen> voorwerpen_{};

@@ -78,7 +78,7 @@ int Rondekeuze::Trek(int mogelijkheden) {
     return std::min(static_cast<int>(toeval_.Uniform() * mogelijkheden), mogelijkheden - 1);
 }
 
-const Rondevorm& Rondekeuze::KiesVorm(const Kindpeil& kind, const Itempeilen& items) {
+const Rondevorm& Rondekeuze::KiesVorm(const Kindpeil& kind, const Itempeilen& items, Bereik bereik) {
     const auto& vormen = AlleVormen();
     // Each part's chance once, rather than once for every shape it is in.
     std::array<std::array<std::array<double, AantalAfstanden>, HoogsteAantal>, AantalRondesoorten> kans{};
@@ -95,6 +95,7 @@ const Rondevorm& Rondekeuze::KiesVorm(const Kindpeil& kind, const Itempeilen& it
     for (std::size_t v = 0; v < vormen.size(); ++v) {
         const Rondevorm& vorm = vormen[v];
         if (vorm.labels == kind.vorigeLabels && vorm.verdeling == kind.vorigeVerdeling) continue;
+        if (vorm.labels.front() < bereik.van || vorm.labels.back() > bereik.tot) continue;
         double goed = 0;
         for (std::size_t l = 0; l < vorm.labels.size(); ++l)
             goed += vorm.verdeling[l] *
@@ -139,10 +140,29 @@ const Rondevorm& Rondekeuze::KiesVorm(const Kindpeil& kind, const Itempeilen& it
     return vormen[gekozen];
 }
 
-Deling Rondekeuze::Kies(const Kindpeil& kind, const Itempeilen& items) { return Leg(KiesVorm(kind, items)); }
+Deling Rondekeuze::Kies(const Kindpeil& kind, const Itempeilen& items, Bereik bereik) {
+    return Leg(KiesVorm(kind, items, bereik));
+}
+
+Deling Rondekeuze::Willekeurig(Bereik bereik) {
+    // Three different counts within the range, each picture in a bag drawn for it.
+    std::array<int, AantalZakken> labels{};
+    for (std::size_t l = 0; l < labels.size(); ++l) {
+        int label = 0;
+        do label = bereik.van + Trek(bereik.tot - bereik.van + 1);
+        while (std::find(labels.begin(), labels.begin() + static_cast<std::ptrdiff_t>(l), label) !=
+               labels.begin() + static_cast<std::ptrdiff_t>(l));
+        labels[l] = label;
+    }
+    std::sort(labels.begin(), labels.end());
+    std::array<int, AantalZakken> verdeling{};
+    for (int i = 0; i < AantalVoorwerpen; ++i) ++verdeling[Plek(Trek(AantalZakken))];
+    return Leg(Rondevorm{labels, verdeling, {}, Rondesoort::Gewoon});
+}
 
 Deling Rondekeuze::Leg(const Rondevorm& vorm) {
     Deling d;
+    d.alleLabels = true;
     soortenReeks_.VulReeks(0, 7);
     for (int& soort : d.soorten) soort = soortenReeks_.VolgendGetal();
     // The labels over the bags, and the pictures down the column, in a drawn order.

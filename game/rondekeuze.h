@@ -26,6 +26,12 @@ const std::vector<Rondevorm>& AlleVormen();
 // The share of pictures a child is expected to drop right in a round of this shape.
 double VerwachtSucces(const Rondevorm& vorm, double kind, const Itempeilen& items);
 
+// The counts the bags may carry, as an adult may fix them for a child: at least three.
+struct Bereik {
+    int van = 1;
+    int tot = HoogsteAantal;
+};
+
 class Rondekeuze {
 public:
     explicit Rondekeuze(Toevalsbron& toeval) : toeval_(toeval), soortenReeks_(toeval) {}
@@ -34,11 +40,13 @@ public:
     // What the child's next round aims at: higher in its first rounds.
     static double DoelVoor(const Kindpeil& kind);
 
-    // The shape of the child's next round.
-    const Rondevorm& KiesVorm(const Kindpeil& kind, const Itempeilen& items);
+    // The shape of the child's next round, its labels within `bereik`.
+    const Rondevorm& KiesVorm(const Kindpeil& kind, const Itempeilen& items, Bereik bereik = {});
     // The next round, with its kinds of things, bags and pictures in a drawn order; every bag
-    // carries a label (deal it with Ronde::DeelMetAlleLabels).
-    Deling Kies(const Kindpeil& kind, const Itempeilen& items);
+    // carries a label.
+    Deling Kies(const Kindpeil& kind, const Itempeilen& items, Bereik bereik = {});
+    // A round drawn at random within `bereik`, for a child whose rounds do not follow it.
+    Deling Willekeurig(Bereik bereik);
     Deling Leg(const Rondevorm& vorm);
 
 private:

@@ -139,6 +139,8 @@ void Spelscherm::NieuweRonde() {
 void Spelscherm::Juist() {
     const bool alNagekeken = ronde_.fase() == Fase::Nagekeken;
     ronde_.Controleer();
+    // The round just checked is kept and teaches the dealer before the next one is drawn.
+    if (!alNagekeken) emit Nagekeken();
     // While the child looks at the score, the next round is drawn and its pictures are read, so
     // "Nog eens" deals at once.
     ronde_.TrekVooruit();
@@ -150,12 +152,23 @@ void Spelscherm::Juist() {
     if (alNagekeken) return;
     invoer_.Nagekeken();
     qCDebug(MeldingRonde) << "checked: score" << score;
-    emit Nagekeken();
     verteller_.Nagekeken(score);
     if (score == 10) weergave_->Juich();
 }
 
-void Spelscherm::Welkom() { verteller_.Opdracht(); }
+void Spelscherm::Welkom() {
+    // The round lay under the name prompt: the child sees it from now on.
+    ronde_.Getoond();
+    verteller_.Opdracht();
+}
+
+void Spelscherm::ZetDeler(std::function<std::optional<Deling>()> deler) {
+    ronde_.ZetDeler(std::move(deler));
+    // Nothing dropped yet: the round on the screen can still be one that fits the child.
+    bool aangeraakt = ronde_.fase() == Fase::Nagekeken;
+    for (int i = 0; i < AantalVoorwerpen; ++i) aangeraakt = aangeraakt || ronde_.voorwerp(i).inZak;
+    if (!aangeraakt) NieuweRonde();
+}
 
 void Spelscherm::ZegBoven() {
     const std::optional<int> zak = hand_.opgelicht();

@@ -6,6 +6,7 @@
 // Enter or Space lifts it over a bag, Left and Right (or 1, 2, 3) choose the bag, Enter or
 // Space drops it, Escape puts it back; Tab reaches the buttons and icons.
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "game/hand.h"
@@ -39,6 +40,9 @@ public:
     void TitelTik();
     // The first round of a run: the game says what to do.
     void Welkom();
+    // Where the rounds come from once the child is known (none: drawn at random); a round that
+    // the child has not touched yet is dealt again from there.
+    void ZetDeler(std::function<std::optional<Deling>()> deler);
 
     QPushButton* knopJuist;
     QPushButton* knopNogEens;
@@ -58,7 +62,7 @@ signals:
     void RondeGedeeld();
     // Picture `voorwerp` fell into bag `zak`, by mouse, finger or keyboard.
     void Gevallen(int voorwerp, int zak);
-    // "Juist ?" has judged the round; its score shows.
+    // "Juist ?" has judged the round, before the next one is drawn; its score shows.
     void Nagekeken();
 
 protected:

@@ -104,6 +104,7 @@ Spelkeuzes LeesSpelkeuzes(const Instellingsplekken& plekken) {
     Spelkeuzes keuzes;
     keuzes.foutenTonen = JaNee(lagen, "FoutenTonen", keuzes.foutenTonen);
     keuzes.spraak = JaNee(lagen, "Spraak", keuzes.spraak);
+    keuzes.aanpassen = JaNee(lagen, "Aanpassen", keuzes.aanpassen);
     return keuzes;
 }
 

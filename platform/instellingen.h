@@ -39,6 +39,7 @@ inline Instellingen LeesInstellingen(const std::filesystem::path& programmaMap) 
 struct Spelkeuzes {
     bool foutenTonen = true;   // FoutenTonen: a wrong picture shows after the check, with its cross
     bool spraak = true;        // Spraak: the game speaks its counts, its instruction and the score
+    bool aanpassen = true;     // Aanpassen: each child's rounds follow what it can; 0: all drawn at random
 };
 
 Spelkeuzes LeesSpelkeuzes(const Instellingsplekken& plekken);

@@ -16,6 +16,7 @@
 #include "sound/zinnen.h"
 #include "uitslagen/bewaarplaats.h"
 #include "uitslagen/schrijver.h"
+#include "uitslagen/uitslagenboek.h"
 
 Programma::Programma(const Diensten& d) : diensten(d) {}
 
@@ -60,8 +61,31 @@ void Programma::Opstarten() {
         Beeindig();
         return;
     }
-    // The name is in: the first round says what to do.
+    // The name is in: the first round fits the child and says what to do.
+    DeelVoorKind();
     if (spel_) spel_->Welkom();
+}
+
+void Programma::BewaarUitslagenIn(Uitslagschrijver* schrijver) {
+    uitslagen_ = schrijver;
+    if (!schrijver || !diensten.keuzes.aanpassen) return;
+    // Read on the writer's thread while the intro shows: the window never waits for the book.
+    lespost_ = std::make_shared<Lespost>();
+    schrijver->Lees(
+        [post = lespost_](const Uitslagenboek& boek, const std::vector<Uitslag>& wachtend, std::size_t overhandigd) {
+            Boekles les;
+            les.gezien = overhandigd;
+            if (boek.open()) LeesLes(boek.database(), wachtend, les);
+            post->Geef(std::move(les));
+        });
+}
+
+void Programma::DeelVoorKind() {
+    if (!diensten.keuzes.aanpassen || !spel_) return;
+    if (!oefening_) oefening_.emplace(diensten.toeval, lespost_);
+    oefening_->ZetKind(Naam, Naam == QString::fromUtf8(intro::GeenNaam));
+    oefening_->HaalLes(WachtOpLes);
+    spel_->ZetDeler([this]() -> std::optional<Deling> { return oefening_->Volgende(); });
 }
 
 void Programma::LaadMuziek() {
@@ -160,9 +184,11 @@ void Programma::Beeindig() {
 }
 
 void Programma::BewaarRonde() {
-    if (!uitslagen_ || !spel_) return;
+    if (!spel_) return;
     const QString naam = Naam.isEmpty() ? QString::fromUtf8(intro::GeenNaam) : Naam;
-    uitslagen_->Bewaar(MaakUitslag(spel_->ronde(), naam, QDateTime::currentDateTime()));
+    const Uitslag uitslag = MaakUitslag(spel_->ronde(), naam, QDateTime::currentDateTime());
+    if (oefening_) oefening_->Nagekeken(uitslag);
+    if (uitslagen_) uitslagen_->Bewaar(uitslag);
 }
 
 Resultatenscherm* Programma::ToonResultaten() {

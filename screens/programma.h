@@ -6,8 +6,11 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <chrono>
+#include <memory>
 #include <optional>
 
+#include "game/oefening.h"
 #include "game/spelscherm.h"
 #include "platform/diensten.h"
 #include "screens/eindscherm.h"
@@ -44,8 +47,11 @@ public:
     Gebruiksscherm* ToonGebruik();
     // Ends the program at once: every window goes, and the music dies away in a quarter second.
     void Beeindig();
-    // Every checked round goes to `schrijver` from now on (none: the rounds are not kept).
-    void BewaarUitslagenIn(Uitslagschrijver* schrijver) { uitslagen_ = schrijver; }
+    // Every checked round goes to `schrijver` from now on (none: the rounds are not kept); the
+    // rounds it kept teach the dealing of this run.
+    void BewaarUitslagenIn(Uitslagschrijver* schrijver);
+    // How long the first round waits for what the kept rounds teach, once the name is in.
+    static constexpr std::chrono::milliseconds WachtOpLes{300};
     // Shows the results for the adults over the agreement. Rounds that still wait for the file
     // are followed: the screen is told when they go in, looked at this often.
     Resultatenscherm* ToonResultaten();
@@ -56,14 +62,18 @@ public:
     Eindscherm* einde() const { return einde_; }
     Gebruiksscherm* gebruik() const { return gebruik_; }
     Resultatenscherm* resultaten() const { return resultaten_; }
+    // The rounds that fit the child; none when a parent chose them all random.
+    const Oefening* oefening() const { return oefening_ ? &*oefening_ : nullptr; }
     QList<Helpvenster*> helpVensters() const;
 
 private:
     // After the intro: the start-up tune, the game screen with its first round, the name asked
     // over it, and the intro gone.
     void Opstarten();
-    // The round just checked, with the child's name and the time, to the writer.
+    // The round just checked, with the child's name and the time, to the writer and the dealer.
     void BewaarRonde();
+    // The dealer takes over from the random first round, for the child now known.
+    void DeelVoorKind();
 
     std::optional<Achtergrondmuziek> muziek_;
     std::optional<Valgeluid> valgeluid_;   // listens to the game screen's rounds and drops
@@ -73,5 +83,7 @@ private:
     QPointer<Gebruiksscherm> gebruik_;
     QPointer<Resultatenscherm> resultaten_;
     Uitslagschrijver* uitslagen_ = nullptr;
+    std::shared_ptr<Lespost> lespost_;
+    std::optional<Oefening> oefening_;
     QList<QPointer<Helpvenster>> help_;
 };

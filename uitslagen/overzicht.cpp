@@ -187,9 +187,15 @@ QString Veld(const QString& tekst) {
     return QLatin1Char('"') + veld + QLatin1Char('"');
 }
 
+// A count that an older round did not keep stays an empty cell.
+QString Getal(int aantal) { return aantal > 0 ? QString::number(aantal) : QString(); }
+
 }   // namespace
 
-QByteArray CsvKop() { return QByteArrayLiteral("\xEF\xBB\xBFnaam;tijd;score;plaatje;aantal;zak;goed\r\n"); }
+QByteArray CsvKop() {
+    return QByteArrayLiteral(
+        "\xEF\xBB\xBFnaam;tijd;score;plaatje;aantal;zak;goed;aantal zak 1;aantal zak 2;aantal zak 3;ms tot vallen\r\n");
+}
 
 QByteArray CsvRegels(const Uitslag& ronde, const QTimeZone& zone) {
     // Date and time as every spreadsheet reads them back as a date, whatever its language.
@@ -203,7 +209,11 @@ QByteArray CsvRegels(const Uitslag& ronde, const QTimeZone& zone) {
                               QString::number(i + 1),
                               QString::number(p.aantal),
                               p.zak > 0 ? QString::number(p.zak) : QString(),
-                              p.goed ? QStringLiteral("ja") : QStringLiteral("nee")}
+                              p.goed ? QStringLiteral("ja") : QStringLiteral("nee"),
+                              Getal(ronde.labels[0]),
+                              Getal(ronde.labels[1]),
+                              Getal(ronde.labels[2]),
+                              p.zak > 0 && p.tijdMs >= 0 ? QString::number(p.tijdMs) : QString()}
                       .join(Scheiding) +
                   QStringLiteral("\r\n");
     }
@@ -217,12 +227,22 @@ QByteArray MaakCsv(const std::vector<Uitslag>& rondes, const QTimeZone& zone) {
     return csv;
 }
 
-bool LoopRondes(const QSqlDatabase& db, const std::function<bool(const Uitslag&)>& elk) {
+bool LoopRondes(const QSqlDatabase& db, const std::function<bool(const Uitslag&)>& elk, const QString& naam) {
     QSqlQuery q(db);
     q.setForwardOnly(true);   // one row at a time, never the whole book in memory
-    if (!q.exec(QStringLiteral("SELECT r.id, r.naam, r.tijd, r.score, p.nummer, p.aantal, p.zak, p.goed FROM ronde r"
-                               " JOIN plaatje p ON p.ronde = r.id ORDER BY r.id, p.nummer")))
-        return false;
+    // A book of the first release, read where it cannot be brought up to date, has no bag counts
+    // and no times.
+    if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) return false;
+    const bool metTijden = q.value(0).toInt() >= 2;
+    q.finish();
+    q.prepare(QStringLiteral("SELECT r.id, r.naam, r.tijd, r.score, p.nummer, p.aantal, p.zak, p.goed, %1 FROM ronde r"
+                             " JOIN plaatje p ON p.ronde = r.id WHERE ? = '' OR r.naam = ? ORDER BY r.id, p.nummer")
+                  .arg(metTijden ? QStringLiteral("r.label1, r.label2, r.label3, p.tijd_ms")
+                                 : QStringLiteral("NULL, NULL, NULL, NULL")));
+    const QString wie = naam.isEmpty() ? QStringLiteral("") : naam;   // never NULL, which matches nothing
+    q.addBindValue(wie);
+    q.addBindValue(wie);
+    if (!q.exec()) return false;
     qint64 vorige = -1;
     Uitslag ronde;
     while (q.next()) {
@@ -232,13 +252,15 @@ bool LoopRondes(const QSqlDatabase& db, const std::function<bool(const Uitslag&)
             ronde = {q.value(1).toString(),
                      QDateTime::fromString(q.value(2).toString(), Qt::ISODateWithMs),
                      q.value(3).toInt(),
-                     {}};
+                     {},
+                     {q.value(8).toInt(), q.value(9).toInt(), q.value(10).toInt()}};
             vorige = id;
         }
         const int nummer = q.value(4).toInt();
+        const QVariant tijd = q.value(11);
         if (nummer >= 1 && nummer <= PlaatjesPerRonde)
-            ronde.plaatjes[static_cast<std::size_t>(nummer - 1)] = {q.value(5).toInt(), q.value(6).toInt(),
-                                                                    q.value(7).toInt() != 0};
+            ronde.plaatjes[static_cast<std::size_t>(nummer - 1)] = {
+                q.value(5).toInt(), q.value(6).toInt(), q.value(7).toInt() != 0, tijd.isNull() ? -1 : tijd.toInt()};
     }
     if (q.lastError().isValid()) return false;
     if (vorige >= 0) elk(ronde);

@@ -67,8 +67,9 @@ QByteArray MaakCsv(const std::vector<Uitslag>& rondes, const QTimeZone& zone);
 // header, then the lines of one round.
 QByteArray CsvKop();
 QByteArray CsvRegels(const Uitslag& ronde, const QTimeZone& zone);
-// Hands every round of the book to `elk`, oldest first, one at a time, so that memory stays
-// small however many there are; stops when `elk` says false. False when reading failed.
-bool LoopRondes(const QSqlDatabase& db, const std::function<bool(const Uitslag&)>& elk);
+// Hands every round of the book to `elk` (of one child, when `naam` is given), oldest first,
+// one at a time, so that memory stays small however many there are; stops when `elk` says
+// false. False when reading failed.
+bool LoopRondes(const QSqlDatabase& db, const std::function<bool(const Uitslag&)>& elk, const QString& naam = {});
 // How many rounds the book holds; -1 when it cannot be read.
 qint64 TelRondes(const QSqlDatabase& db);

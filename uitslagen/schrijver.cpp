@@ -23,6 +23,15 @@ void Uitslagschrijver::Bewaar(Uitslag uitslag) {
         std::lock_guard slot(slot_);
         rij_.push_back({QUuid::createUuid().toString(QUuid::WithoutBraces), std::move(uitslag)});
         ++wijziging_;
+        ++overhandigd_;
+    }
+    wacht_.notify_all();
+}
+
+void Uitslagschrijver::Lees(Leestaak taak) {
+    {
+        std::lock_guard slot(slot_);
+        taken_.push_back(std::move(taak));
     }
     wacht_.notify_all();
 }
@@ -99,7 +108,18 @@ void Uitslagschrijver::Werk(QDateTime nu) {
     wacht_.notify_all();
     std::chrono::milliseconds pauze{100};
     for (;;) {
-        wacht_.wait(slot, [this] { return stoppen_ || !rij_.empty(); });
+        wacht_.wait(slot, [this] { return stoppen_ || !rij_.empty() || !taken_.empty(); });
+        if (!stoppen_ && !taken_.empty()) {
+            const Leestaak taak = std::move(taken_.front());
+            taken_.pop_front();
+            std::vector<Uitslag> wachtend;
+            for (const WachtendeRonde& ronde : rij_) wachtend.push_back(ronde.uitslag);
+            const std::size_t overhandigd = overhandigd_;
+            slot.unlock();
+            taak(boek, wachtend, overhandigd);
+            slot.lock();
+            continue;
+        }
         if (rij_.empty() || (stoppen_ && Klok::now() >= sluitGrens_)) break;
         const WachtendeRonde ronde = rij_.front();
         bezig_ = true;
@@ -126,7 +146,7 @@ void Uitslagschrijver::Werk(QDateTime nu) {
         // the moment it has is over.
         const bool stopteAl = stoppen_;
         wacht_.wait_for(slot, stopteAl ? std::chrono::milliseconds(50) : pauze,
-                        [this, stopteAl] { return stoppen_ && !stopteAl; });
+                        [this, stopteAl] { return (stoppen_ && !stopteAl) || (!stoppen_ && !taken_.empty()); });
         pauze = std::min(pauze * 2, std::chrono::milliseconds(2000));
     }
     if (wijziging_ != opgeslagen_ || (rij_.empty() && opSchijf_)) BewaarWachtrij(slot);

@@ -12,8 +12,10 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "uitslagen/toestand.h"
 #include "uitslagen/uitslag.h"
@@ -48,6 +50,12 @@ public:
     bool WachtTotBijgewerkt(std::chrono::milliseconds hoogstens);
     Toestand toestand() const;
     const std::filesystem::path& bestand() const { return bestand_; }
+    // Reads the book on the writer's thread, before the next round goes in: `taak` gets the book,
+    // the rounds that still wait for it, and how many of the rounds handed over so far are in
+    // the one or the other (all of them). Not done once the game ends.
+    using Leestaak =
+        std::function<void(const Uitslagenboek& boek, const std::vector<Uitslag>& wachtend, std::size_t overhandigd)>;
+    void Lees(Leestaak taak);
 
 private:
     using Klok = std::chrono::steady_clock;
@@ -61,6 +69,8 @@ private:
     mutable std::mutex slot_;
     std::condition_variable wacht_;
     std::deque<WachtendeRonde> rij_;
+    std::deque<Leestaak> taken_;
+    std::size_t overhandigd_ = 0;   // rounds handed over by this run
     Toestand toestand_;
     bool geopend_ = false;
     bool bezig_ = false;   // a round is being written

@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 #include <QUrl>
 #include <QVariant>
+#include <algorithm>
 #include <atomic>
 #include <system_error>
 
@@ -16,6 +17,7 @@
 #include "uitslagen/bewaarplaats.h"
 #include "uitslagen/boekschema.h"
 #include "uitslagen/opzijzetten.h"
+#include "uitslagen/overzicht.h"
 #include "uitslagen/rondesleutel.h"
 #include "uitslagen/schrijfreden.h"
 
@@ -56,11 +58,21 @@ QString Reden(const QSqlError& fout, const std::filesystem::path& bestand) {
 
 std::atomic<int> verbindingen{0};
 
-// Version 1 is the first schema: nothing to do yet. A later release adds its step here, so
-// that an older book is brought up to date in the same transaction that reads its version.
+// Brings an older book up to this version, step by step, in the transaction that read its
+// version: every round stays as it was.
 bool Migreer(QSqlQuery& q, int van) {
     for (int versie = van; versie < BoekVersie; ++versie) {
         switch (versie) {
+            case 1:
+                // The counts on the bags and each drop's time, empty in the rounds already there;
+                // and what an adult chose for a child's rounds.
+                for (const char* opdracht :
+                     {"ALTER TABLE ronde ADD COLUMN label1 INTEGER", "ALTER TABLE ronde ADD COLUMN label2 INTEGER",
+                      "ALTER TABLE ronde ADD COLUMN label3 INTEGER", "ALTER TABLE plaatje ADD COLUMN tijd_ms INTEGER",
+                      "CREATE TABLE IF NOT EXISTS oefenkeuze (naam TEXT PRIMARY KEY, aanpassen INTEGER NOT NULL,"
+                      " van INTEGER NOT NULL, tot INTEGER NOT NULL)"})
+                    if (!q.exec(QString::fromUtf8(opdracht))) return false;
+                break;
             default:
                 return false;
         }
@@ -223,17 +235,21 @@ Uitslagenboek::Opening Uitslagenboek::Begin() {
         return Opening::Nieuwer;
     }
     if (versie == 0) {
+        // A new book is begun as the first release began it, and brought up to date from there.
         for (const char* opdracht :
              {"CREATE TABLE IF NOT EXISTS ronde (id INTEGER PRIMARY KEY, naam TEXT NOT NULL, tijd TEXT NOT NULL,"
               " score INTEGER NOT NULL)",
               "CREATE TABLE IF NOT EXISTS plaatje (ronde INTEGER NOT NULL REFERENCES ronde(id), nummer INTEGER NOT "
               "NULL, aantal INTEGER NOT NULL, zak INTEGER, goed INTEGER NOT NULL, PRIMARY KEY (ronde, nummer))",
-              "CREATE INDEX IF NOT EXISTS ronde_naam ON ronde (naam, id)", "PRAGMA user_version = 1"})
+              "CREATE INDEX IF NOT EXISTS ronde_naam ON ronde (naam, id)"})
             if (!q.exec(QString::fromUtf8(opdracht))) return terug();
     }
-    if (versie > 0 && !Migreer(q, versie)) return terug();
+    if (!Migreer(q, std::max(versie, 1))) return terug();
     if (!GeefRondesleutel(q)) return terug();
     if (!q.exec(QStringLiteral("COMMIT"))) return terug();
+    // A book of an older version gets its sums now that it is of this one; a new one at its
+    // next opening, as ever.
+    if (versie > 0) HoudSommenBij(db);
     return Opening::Gelukt;
 }
 
@@ -287,21 +303,26 @@ bool Uitslagenboek::Schrijf(const Uitslag& uitslag, const QString& sleutel) {
         q.finish();
         if (alGeschreven) return q.exec(QStringLiteral("COMMIT")) || mislukt();
     }
-    q.prepare(QStringLiteral("INSERT INTO ronde (naam, tijd, score, sleutel) VALUES (?, ?, ?, ?)"));
+    const QVariant geen(QMetaType::fromType<int>());
+    q.prepare(QStringLiteral(
+        "INSERT INTO ronde (naam, tijd, score, sleutel, label1, label2, label3) VALUES (?, ?, ?, ?, ?, ?, ?)"));
     q.addBindValue(uitslag.naam);
     q.addBindValue(uitslag.tijd.toUTC().toString(Qt::ISODateWithMs));
     q.addBindValue(uitslag.score);
     q.addBindValue(sleutel.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(sleutel));
+    for (const int label : uitslag.labels) q.addBindValue(label > 0 ? QVariant(label) : geen);
     if (!q.exec()) return mislukt();
     const QVariant ronde = q.lastInsertId();
-    q.prepare(QStringLiteral("INSERT INTO plaatje (ronde, nummer, aantal, zak, goed) VALUES (?, ?, ?, ?, ?)"));
+    q.prepare(
+        QStringLiteral("INSERT INTO plaatje (ronde, nummer, aantal, zak, goed, tijd_ms) VALUES (?, ?, ?, ?, ?, ?)"));
     for (int i = 0; i < PlaatjesPerRonde; ++i) {
         const Plaatsing& p = uitslag.plaatjes[static_cast<std::size_t>(i)];
         q.addBindValue(ronde);
         q.addBindValue(i + 1);
         q.addBindValue(p.aantal);
-        q.addBindValue(p.zak > 0 ? QVariant(p.zak) : QVariant(QMetaType::fromType<int>()));
+        q.addBindValue(p.zak > 0 ? QVariant(p.zak) : geen);
         q.addBindValue(p.goed ? 1 : 0);
+        q.addBindValue(p.zak > 0 && p.tijdMs >= 0 ? QVariant(p.tijdMs) : geen);
         if (!q.exec()) return mislukt();
     }
     if (!q.exec(QStringLiteral("COMMIT"))) return mislukt();
@@ -319,6 +340,10 @@ bool Uitslagenboek::Verwijder(const QString& naam) {
     bool gelukt = q.exec();
     q.prepare(QStringLiteral("DELETE FROM ronde WHERE naam = ?"));
     q.addBindValue(naam);
+    gelukt = gelukt && q.exec();
+    // What an adult chose for the child goes with its rounds.
+    q.prepare(QStringLiteral("DELETE FROM oefenkeuze WHERE naam = ?"));
+    q.addBindValue(naam);
     gelukt = gelukt && q.exec() && q.exec(QStringLiteral("COMMIT"));
     if (!gelukt) q.exec(QStringLiteral("ROLLBACK"));
     return gelukt;
@@ -326,31 +351,14 @@ bool Uitslagenboek::Verwijder(const QString& naam) {
 
 std::vector<Uitslag> Uitslagenboek::Rondes(const QString& naam) const {
     std::vector<Uitslag> rondes;
-    if (!open_) return rondes;
-    QSqlQuery q(database());
-    q.setForwardOnly(true);
-    q.prepare(
-        QStringLiteral("SELECT r.id, r.naam, r.tijd, r.score, p.nummer, p.aantal, p.zak, p.goed FROM ronde r"
-                       " JOIN plaatje p ON p.ronde = r.id WHERE ? = '' OR r.naam = ? ORDER BY r.id, p.nummer"));
-    const QString sleutel = naam.isEmpty() ? QStringLiteral("") : naam;   // never NULL, which matches nothing
-    q.addBindValue(sleutel);
-    q.addBindValue(sleutel);
-    if (!q.exec()) return rondes;
-    qint64 vorige = -1;
-    while (q.next()) {
-        const qint64 id = q.value(0).toLongLong();
-        if (id != vorige) {
-            rondes.push_back({q.value(1).toString(),
-                              QDateTime::fromString(q.value(2).toString(), Qt::ISODateWithMs),
-                              q.value(3).toInt(),
-                              {}});
-            vorige = id;
-        }
-        const int nummer = q.value(4).toInt();
-        if (nummer >= 1 && nummer <= PlaatjesPerRonde)
-            rondes.back().plaatjes[static_cast<std::size_t>(nummer - 1)] = {q.value(5).toInt(), q.value(6).toInt(),
-                                                                            q.value(7).toInt() != 0};
-    }
+    if (open_)
+        LoopRondes(
+            database(),
+            [&rondes](const Uitslag& ronde) {
+                rondes.push_back(ronde);
+                return true;
+            },
+            naam);
     return rondes;
 }
 

@@ -17,7 +17,7 @@
 #include "uitslagen/uitslag.h"
 
 // The schema this game writes; a later release raises it and migrates from here.
-inline constexpr int BoekVersie = 1;
+inline constexpr int BoekVersie = 2;
 
 class Uitslagenboek {
 public:

@@ -23,11 +23,13 @@ constexpr qint64 GrootsteWachtrij = 4 * 1024 * 1024;
 
 QJsonObject AlsJson(const WachtendeRonde& ronde) {
     QJsonArray plaatjes;
-    for (const Plaatsing& p : ronde.uitslag.plaatjes) plaatjes.append(QJsonArray{p.aantal, p.zak, p.goed});
+    for (const Plaatsing& p : ronde.uitslag.plaatjes) plaatjes.append(QJsonArray{p.aantal, p.zak, p.goed, p.tijdMs});
+    const auto& l = ronde.uitslag.labels;
     return {{QStringLiteral("sleutel"), ronde.sleutel},
             {QStringLiteral("naam"), ronde.uitslag.naam},
             {QStringLiteral("tijd"), ronde.uitslag.tijd.toUTC().toString(Qt::ISODateWithMs)},
             {QStringLiteral("score"), ronde.uitslag.score},
+            {QStringLiteral("labels"), QJsonArray{l[0], l[1], l[2]}},
             {QStringLiteral("plaatjes"), plaatjes}};
 }
 
@@ -40,11 +42,21 @@ bool UitJson(const QJsonObject& json, WachtendeRonde& ronde) {
     if (ronde.sleutel.isEmpty() || ronde.uitslag.naam.isEmpty() || !ronde.uitslag.tijd.isValid() ||
         ronde.uitslag.score < 0 || ronde.uitslag.score > 10 || plaatjes.size() != PlaatjesPerRonde)
         return false;
+    // A journal of an earlier release has no bag counts and no times: its rounds go in without.
     for (int i = 0; i < PlaatjesPerRonde; ++i) {
         const QJsonArray p = plaatjes[i].toArray();
-        const int aantal = p.at(0).toInt(-1), zak = p.at(1).toInt(-1);
-        if (p.size() != 3 || aantal < 1 || aantal > 10 || zak < 0 || zak > 3 || !p.at(2).isBool()) return false;
-        ronde.uitslag.plaatjes[static_cast<std::size_t>(i)] = {aantal, zak, p.at(2).toBool()};
+        const int aantal = p.at(0).toInt(-1), zak = p.at(1).toInt(-1), tijdMs = p.at(3).toInt(-1);
+        if ((p.size() != 3 && p.size() != 4) || aantal < 1 || aantal > HoogsteAantal || zak < 0 ||
+            zak > ZakkenPerRonde || !p.at(2).isBool() || tijdMs < -1)
+            return false;
+        ronde.uitslag.plaatjes[static_cast<std::size_t>(i)] = {aantal, zak, p.at(2).toBool(), tijdMs};
+    }
+    const QJsonArray labels = json.value(QStringLiteral("labels")).toArray();
+    if (!labels.isEmpty() && labels.size() != ZakkenPerRonde) return false;
+    for (int z = 0; z < labels.size(); ++z) {
+        const int label = labels[z].toInt(-1);
+        if (label < 0 || label > HoogsteAantal) return false;
+        ronde.uitslag.labels[static_cast<std::size_t>(z)] = label;
     }
     return true;
 }

@@ -134,7 +134,9 @@ TEST_F(ResultatenTest, TheCsvHoldsEveryDropAndAPlaceThatCannotBeWrittenIsSaid) {
     const QString tekst = QString::fromUtf8(bytes.mid(3));
     const QStringList regels = tekst.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     EXPECT_EQ(regels.size(), 1 + 5 * 28);
-    EXPECT_EQ(regels.value(0), QStringLiteral("naam;tijd;score;plaatje;aantal;zak;goed"));
+    EXPECT_EQ(
+        regels.value(0),
+        QStringLiteral("naam;tijd;score;plaatje;aantal;zak;goed;aantal zak 1;aantal zak 2;aantal zak 3;ms tot vallen"));
     EXPECT_EQ(tekst.count(QStringLiteral("\nBram;")), 5 * 25);
     EXPECT_TRUE(tekst.contains(QStringLiteral("\n") + Markup + QStringLiteral(";"))) << "exactly as typed";
     EXPECT_TRUE(scherm.toestandTekst().contains(QStringLiteral("bewaard in"))) << scherm.toestandTekst().toStdString();

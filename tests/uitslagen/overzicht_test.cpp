@@ -130,8 +130,8 @@ TEST_F(OverzichtTest, TheSumsAgreeWithEveryRoundCountedInMemory) {
     }
 }
 
-// A version-1 file gets its sums without a round lost or changed, and stays a book the
-// earlier release opens: its version is still 1.
+// A version-1 file is brought up to this version and gets its sums without a round lost or
+// changed; its rounds have no bag counts and no times.
 TEST_F(OverzichtTest, AVersion1FileKeepsEveryRoundWhenItGetsItsSums) {
     const std::filesystem::path pad = map / "uitslagen.sqlite";
     const std::vector<Uitslag> rondes = Rondjes(0, 40);
@@ -143,7 +143,7 @@ TEST_F(OverzichtTest, AVersion1FileKeepsEveryRoundWhenItGetsItsSums) {
         EXPECT_EQ(boek.Rondes(), rondes);
         QSqlQuery q(boek.database());
         ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA user_version")) && q.next());
-        EXPECT_EQ(q.value(0).toInt(), 1);
+        EXPECT_EQ(q.value(0).toInt(), BoekVersie);
     }
     // Opened again, nothing is added twice.
     Uitslagenboek boek(pad, Moment());
@@ -159,7 +159,8 @@ TEST_F(OverzichtTest, ABookOfANewerReleaseGetsNoSums) {
     SchrijfVersie1(pad, Rondjes(0, 3));
     {
         const Leesverbinding verbinding(QFile::decodeName(pad.c_str()), 100);
-        ASSERT_TRUE(QSqlQuery(verbinding.database()).exec(QStringLiteral("PRAGMA user_version = 2")));
+        ASSERT_TRUE(
+            QSqlQuery(verbinding.database()).exec(QStringLiteral("PRAGMA user_version = %1").arg(BoekVersie + 1)));
     }
     { Uitslagenboek boek(pad, Moment()); }
     const Leesverbinding verbinding(QFile::decodeName(pad.c_str()), 100);
@@ -221,25 +222,28 @@ TEST_F(OverzichtTest, ChildrenStandAsADutchReaderLooksThemUpAndTheLastToPlayIsKn
 
 TEST(Csv, AHeaderAndOneLinePerPictureWithAwkwardNamesQuoted) {
     Uitslag ronde = Voorbeeld(QString::fromUtf8("Zo\xc3\xab \"Zus\"; de 2e"), 4);
+    // The counts on the bags and each drop's time; an older round has neither.
+    ronde.labels = {1, 2, 3};
+    for (int i = 0; i < 4; ++i) ronde.plaatjes[static_cast<std::size_t>(i)].tijdMs = 1500 * (i + 1);
     const QByteArray csv = MaakCsv({ronde, Voorbeeld("Bram", 0, 61), Voorbeeld("Piet, Jan", 5, 62)}, QTimeZone(3600));
     const QByteArray verwacht =
         "\xEF\xBB\xBF"
-        "naam;tijd;score;plaatje;aantal;zak;goed\r\n"
-        "\"Zo\xc3\xab \"\"Zus\"\"; de 2e\";2026-12-16 14:20:00;8;1;1;1;ja\r\n"
-        "\"Zo\xc3\xab \"\"Zus\"\"; de 2e\";2026-12-16 14:20:00;8;2;2;2;ja\r\n"
-        "\"Zo\xc3\xab \"\"Zus\"\"; de 2e\";2026-12-16 14:20:00;8;3;3;3;ja\r\n"
-        "\"Zo\xc3\xab \"\"Zus\"\"; de 2e\";2026-12-16 14:20:00;8;4;4;1;ja\r\n"
-        "\"Zo\xc3\xab \"\"Zus\"\"; de 2e\";2026-12-16 14:20:00;8;5;5;;nee\r\n"
-        "Bram;2026-12-16 15:21:00;0;1;1;3;nee\r\n"
-        "Bram;2026-12-16 15:21:00;0;2;2;3;nee\r\n"
-        "Bram;2026-12-16 15:21:00;0;3;3;3;nee\r\n"
-        "Bram;2026-12-16 15:21:00;0;4;4;3;nee\r\n"
-        "Bram;2026-12-16 15:21:00;0;5;5;;nee\r\n"
-        "\"Piet, Jan\";2026-12-16 15:22:00;10;1;1;1;ja\r\n"
-        "\"Piet, Jan\";2026-12-16 15:22:00;10;2;2;2;ja\r\n"
-        "\"Piet, Jan\";2026-12-16 15:22:00;10;3;3;3;ja\r\n"
-        "\"Piet, Jan\";2026-12-16 15:22:00;10;4;4;1;ja\r\n"
-        "\"Piet, Jan\";2026-12-16 15:22:00;10;5;5;2;ja\r\n";
+        "naam;tijd;score;plaatje;aantal;zak;goed;aantal zak 1;aantal zak 2;aantal zak 3;ms tot vallen\r\n"
+        "\"Zo\xc3\xab \"\"Zus\"\"; de 2e\";2026-12-16 14:20:00;8;1;1;1;ja;1;2;3;1500\r\n"
+        "\"Zo\xc3\xab \"\"Zus\"\"; de 2e\";2026-12-16 14:20:00;8;2;2;2;ja;1;2;3;3000\r\n"
+        "\"Zo\xc3\xab \"\"Zus\"\"; de 2e\";2026-12-16 14:20:00;8;3;3;3;ja;1;2;3;4500\r\n"
+        "\"Zo\xc3\xab \"\"Zus\"\"; de 2e\";2026-12-16 14:20:00;8;4;4;1;ja;1;2;3;6000\r\n"
+        "\"Zo\xc3\xab \"\"Zus\"\"; de 2e\";2026-12-16 14:20:00;8;5;5;;nee;1;2;3;\r\n"
+        "Bram;2026-12-16 15:21:00;0;1;1;3;nee;;;;\r\n"
+        "Bram;2026-12-16 15:21:00;0;2;2;3;nee;;;;\r\n"
+        "Bram;2026-12-16 15:21:00;0;3;3;3;nee;;;;\r\n"
+        "Bram;2026-12-16 15:21:00;0;4;4;3;nee;;;;\r\n"
+        "Bram;2026-12-16 15:21:00;0;5;5;;nee;;;;\r\n"
+        "\"Piet, Jan\";2026-12-16 15:22:00;10;1;1;1;ja;;;;\r\n"
+        "\"Piet, Jan\";2026-12-16 15:22:00;10;2;2;2;ja;;;;\r\n"
+        "\"Piet, Jan\";2026-12-16 15:22:00;10;3;3;3;ja;;;;\r\n"
+        "\"Piet, Jan\";2026-12-16 15:22:00;10;4;4;1;ja;;;;\r\n"
+        "\"Piet, Jan\";2026-12-16 15:22:00;10;5;5;2;ja;;;;\r\n";
     EXPECT_EQ(csv.toStdString(), verwacht.toStdString());
     const QByteArray regels = MaakCsv({Voorbeeld("a\nb", 1)}, QTimeZone::utc());
     EXPECT_TRUE(regels.contains("\"a\nb\"")) << "a line break inside a name stays inside its quotes";

@@ -76,10 +76,10 @@ TEST_F(BoekTest, ABookOfThisVersionOpensAgainThroughTheMigrationAndANewerOneIsLe
     {
         Uitslagenboek boek(bestand, Moment());
         EXPECT_TRUE(boek.toestand().bewaard);
-        EXPECT_EQ(Pragma(boek, "user_version").toInt(), 1);
+        EXPECT_EQ(Pragma(boek, "user_version").toInt(), BoekVersie);
         EXPECT_EQ(boek.Rondes(), std::vector<Uitslag>{Voorbeeld("Ada", 4)});
         QSqlQuery q(boek.database());
-        ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA user_version = 2")));
+        ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA user_version = %1").arg(BoekVersie + 1)));
     }
     Meldingenteller meldingen;
     Uitslagenboek boek(bestand, Moment());
