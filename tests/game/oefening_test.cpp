@@ -15,7 +15,8 @@ namespace {
 Uitslag Gespeeld(const char* naam, std::array<int, 3> labels, std::array<int, 5> aantallen, int goed, int msPer) {
     Uitslag u{QString::fromUtf8(naam), QDateTime(), 0, {}, labels};
     for (std::size_t i = 0; i < 5; ++i) {
-        const auto zak = static_cast<std::size_t>(std::find(labels.begin(), labels.end(), aantallen[i]) - labels.begin());
+        const auto zak =
+            static_cast<std::size_t>(std::find(labels.begin(), labels.end(), aantallen[i]) - labels.begin());
         const bool juist = static_cast<int>(i) < goed;
         u.plaatjes[i] = {aantallen[i], static_cast<int>(juist ? zak : (zak + 1) % 3) + 1, juist,
                          msPer * static_cast<int>(i + 1)};
@@ -164,8 +165,8 @@ TEST(Oefening, AnAdultsRangeAndChoiceHoldForEveryDeal) {
 TEST(Oefening, TheMarksFollowWhatAChildCan) {
     struct Geval {
         double vermogen;
-        int zekerTot;   // at least 1..this sure
-        int nietVanaf;  // from this count on, not yet within reach (11: all within reach)
+        int zekerTot;    // at least 1..this sure
+        int nietVanaf;   // from this count on, not yet within reach (11: all within reach)
     } const gevallen[] = {{4.5, 10, 11}, {1.0, 4, 11}, {-2.0, 0, 7}};
     for (const Geval& g : gevallen) {
         ZaadToeval toeval(4);
