@@ -26,6 +26,7 @@
 #include <string>
 
 #include "bench/stille_diensten.h"
+#include "game/oefening.h"
 #include "game/spelscherm.h"
 #include "screens/programma.h"
 #include "screens/resultatenscherm.h"
@@ -179,6 +180,19 @@ void ResultatenOpenen(benchmark::State& state) {
     }
 }
 
+// What the game reads on the writer's thread at its start, for the dealer: every round of the
+// book learned from, oldest first. The first round waits for it at most a moment.
+void LesBijStart(benchmark::State& state) {
+    QTemporaryDir map;
+    const std::filesystem::path bestand = state.range(0) == 10000 ? TienDuizend(map) : Miljoen().metSommen;
+    const Leesverbinding verbinding(QFile::decodeName(bestand.c_str()), 5000);
+    for (auto _ : state) {
+        Boekles les;
+        LeesLes(verbinding.database(), {}, les);
+        benchmark::DoNotOptimize(les.peilen.items.aantal[0].waarde);
+    }
+}
+
 // The reading of a book without sums (one that could not be written): its rounds counted.
 void OverzichtZonderSommen(benchmark::State& state) {
     const Leesverbinding verbinding(QFile::decodeName(Miljoen().zonderSommen.c_str()), 5000);
@@ -259,6 +273,7 @@ BENCHMARK(RondeAanSchrijver)->Unit(benchmark::kMicrosecond)->Iterations(10000);
 BENCHMARK(RondeInBoek)->Unit(benchmark::kMicrosecond);
 BENCHMARK(VloerScherm)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(ResultatenOpenen)->Unit(benchmark::kMillisecond)->Arg(10000)->Arg(1000000)->Iterations(20);
+BENCHMARK(LesBijStart)->Unit(benchmark::kMillisecond)->Arg(10000)->Arg(1000000)->Iterations(3);
 BENCHMARK(OverzichtZonderSommen)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(CsvGestroomd)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(CsvInGeheugen)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -37,10 +37,11 @@ NagekekenRonde AlsOefenronde(const Uitslag& ronde) {
     return r;
 }
 
-bool LeesLes(const QSqlDatabase& db, const std::vector<Uitslag>& wachtend, Boekles& les) {
-    const auto leer = [&les](const Uitslag& ronde) {
+bool LeesLes(const QSqlDatabase& db, const std::vector<Uitslag>& wachtend, Boekles& les,
+             const std::atomic<bool>* stop) {
+    const auto leer = [&les, stop](const Uitslag& ronde) {
         les.peilen.Werkbij(AlsOefenronde(ronde));
-        return true;
+        return !stop || !*stop;
     };
     const bool gelukt = LoopRondes(db, leer) && LeesOefenkeuzes(db, les.keuzes);
     std::for_each(wachtend.begin(), wachtend.end(), leer);

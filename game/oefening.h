@@ -4,6 +4,7 @@
 // round and learns from each round checked. What the book taught is read on the writer's thread
 // and comes through a post; until it is there, the child is dealt to as a new one.
 #include <QString>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <map>
@@ -31,8 +32,9 @@ struct Boekles {
     std::size_t gezien = 0;   // this run's checked rounds that it holds already
 };
 // Learns from every round of the book on `db`, oldest first, and from those still waiting to go
-// in; reads the adults' choices. False when the book could not be read.
-bool LeesLes(const QSqlDatabase& db, const std::vector<Uitslag>& wachtend, Boekles& les);
+// in; reads the adults' choices. Stops when `stop` is set. False when the book could not be read.
+bool LeesLes(const QSqlDatabase& db, const std::vector<Uitslag>& wachtend, Boekles& les,
+             const std::atomic<bool>* stop = nullptr);
 
 // Hands what the book taught from the writer's thread to the game's.
 class Lespost {

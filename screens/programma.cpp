@@ -71,13 +71,13 @@ void Programma::BewaarUitslagenIn(Uitslagschrijver* schrijver) {
     if (!schrijver || !diensten.keuzes.aanpassen) return;
     // Read on the writer's thread while the intro shows: the window never waits for the book.
     lespost_ = std::make_shared<Lespost>();
-    schrijver->Lees(
-        [post = lespost_](const Uitslagenboek& boek, const std::vector<Uitslag>& wachtend, std::size_t overhandigd) {
-            Boekles les;
-            les.gezien = overhandigd;
-            if (boek.open()) LeesLes(boek.database(), wachtend, les);
-            post->Geef(std::move(les));
-        });
+    schrijver->Lees([post = lespost_](const Uitslagenboek& boek, const std::vector<Uitslag>& wachtend,
+                                      std::size_t overhandigd, const std::atomic<bool>& einde) {
+        Boekles les;
+        les.gezien = overhandigd;
+        if (boek.open()) LeesLes(boek.database(), wachtend, les, &einde);
+        post->Geef(std::move(les));
+    });
 }
 
 void Programma::DeelVoorKind() {

@@ -41,6 +41,7 @@ void Uitslagschrijver::Sluit() {
         std::lock_guard slot(slot_);
         if (stoppen_) return;
         stoppen_ = true;
+        einde_ = true;
         sluitGrens_ = Klok::now() + Sluittijd;
     }
     wacht_.notify_all();
@@ -116,7 +117,7 @@ void Uitslagschrijver::Werk(QDateTime nu) {
             for (const WachtendeRonde& ronde : rij_) wachtend.push_back(ronde.uitslag);
             const std::size_t overhandigd = overhandigd_;
             slot.unlock();
-            taak(boek, wachtend, overhandigd);
+            taak(boek, wachtend, overhandigd, einde_);
             slot.lock();
             continue;
         }

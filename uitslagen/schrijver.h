@@ -7,6 +7,7 @@
 // the waiting rounds get a moment to go in; what is still waiting then stays in the journal
 // for the next start. What the book cannot take is said once and shown to the adult; the
 // child plays on as if nothing happened.
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -51,10 +52,11 @@ public:
     Toestand toestand() const;
     const std::filesystem::path& bestand() const { return bestand_; }
     // Reads the book on the writer's thread, before the next round goes in: `taak` gets the book,
-    // the rounds that still wait for it, and how many of the rounds handed over so far are in
-    // the one or the other (all of them). Not done once the game ends.
-    using Leestaak =
-        std::function<void(const Uitslagenboek& boek, const std::vector<Uitslag>& wachtend, std::size_t overhandigd)>;
+    // the rounds that still wait for it, how many of the rounds handed over so far are in the
+    // one or the other (all of them), and a flag that says the game ends: a long read stops then,
+    // so that the end never waits for it. Not begun once the game ends.
+    using Leestaak = std::function<void(const Uitslagenboek& boek, const std::vector<Uitslag>& wachtend,
+                                        std::size_t overhandigd, const std::atomic<bool>& einde)>;
     void Lees(Leestaak taak);
 
 private:
@@ -76,6 +78,7 @@ private:
     bool bezig_ = false;   // a round is being written
     bool pauze_ = false;   // the front round failed; it is tried again after a pause
     bool stoppen_ = false;
+    std::atomic<bool> einde_{false};   // stoppen_, for a read under way
     Klok::time_point sluitGrens_;
     std::uint64_t wijziging_ = 0;    // counts the changes of the queue
     std::uint64_t opgeslagen_ = 0;   // the change the journal on the disk holds

@@ -7,13 +7,17 @@
 
 #include <QSqlQuery>
 #include <QVariant>
+#include <chrono>
 #include <fstream>
+#include <future>
+#include <thread>
 
 #include "tests/gedeeld/tijdelijke_map.h"
 #include "tests/uitslagen/eerste_versie.h"
 #include "tests/uitslagen/voorbeelden.h"
 #include "uitslagen/oefenkeuze.h"
 #include "uitslagen/overzicht.h"
+#include "uitslagen/schrijver.h"
 #include "uitslagen/uitslagenboek.h"
 #include "uitslagen/wachtrij.h"
 
@@ -150,6 +154,42 @@ TEST_F(Bedenktijden, AnAdultsChoiceForAChildHoldsWithinWhatARoundCanShowAndGoesW
     std::vector<QString> over;
     for (const auto& [naam, keuze] : keuzes) over.push_back(naam);
     EXPECT_EQ(over, (std::vector<QString>{QStringLiteral("Dirk"), QString::fromUtf8("Zo'\"<b>")}));
+}
+
+// What the dealer learns from at the start is read on the writer's thread: every round once, in
+// the book or still waiting, with how many of this run's rounds it holds; a long read stops when
+// the game ends, so that the end never waits for it.
+TEST_F(Bedenktijden, TheWritersReadSeesEveryRoundOnceAndEndsWithTheGame) {
+    {
+        Uitslagenboek boek(bestand, Moment());
+        ASSERT_TRUE(boek.Schrijf(Voorbeeld("Ada", 1)));
+        ASSERT_TRUE(boek.Schrijf(Voorbeeld("Bram", 2, 1)));
+    }
+    const auto begin = std::chrono::steady_clock::now();
+    {
+        Uitslagschrijver schrijver(bestand, Moment());
+        schrijver.Bewaar(Getimed("Ada", 2, {1, 2, 3}));
+        std::promise<std::pair<std::vector<Uitslag>, std::size_t>> gelezen;
+        schrijver.Lees([&gelezen](const Uitslagenboek& boek, const std::vector<Uitslag>& wachtend,
+                                  std::size_t overhandigd, const std::atomic<bool>&) {
+            std::vector<Uitslag> alles = boek.Rondes();
+            alles.insert(alles.end(), wachtend.begin(), wachtend.end());
+            gelezen.set_value({alles, overhandigd});
+        });
+        const auto [alles, overhandigd] = gelezen.get_future().get();
+        EXPECT_EQ(alles,
+                  (std::vector<Uitslag>{Voorbeeld("Ada", 1), Voorbeeld("Bram", 2, 1), Getimed("Ada", 2, {1, 2, 3})}));
+        EXPECT_EQ(overhandigd, 1u);
+        std::promise<void> bezig;
+        schrijver.Lees(
+            [&bezig](const Uitslagenboek&, const std::vector<Uitslag>&, std::size_t, const std::atomic<bool>& einde) {
+                bezig.set_value();
+                for (int ms = 0; ms < 30000 && !einde; ++ms) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            });
+        bezig.get_future().wait();
+        schrijver.Sluit();
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(5)) << "the end waited for the read";
 }
 
 }   // namespace
