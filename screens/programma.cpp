@@ -62,7 +62,7 @@ void Programma::Opstarten() {
         return;
     }
     // The name is in: the first round fits the child and says what to do.
-    DeelVoorKind();
+    DeelVoorKind(WachtOpLes);
     if (spel_) spel_->Welkom();
 }
 
@@ -80,11 +80,11 @@ void Programma::BewaarUitslagenIn(Uitslagschrijver* schrijver) {
     });
 }
 
-void Programma::DeelVoorKind() {
+void Programma::DeelVoorKind(std::chrono::milliseconds wacht) {
     if (!diensten.keuzes.aanpassen || !spel_) return;
     if (!oefening_) oefening_.emplace(diensten.toeval, lespost_);
     oefening_->ZetKind(Naam, Naam == QString::fromUtf8(intro::GeenNaam));
-    oefening_->HaalLes(WachtOpLes);
+    oefening_->HaalLes(wacht);
     spel_->ZetDeler([this]() -> std::optional<Deling> { return oefening_->Volgende(); });
 }
 
@@ -105,6 +105,8 @@ Spelscherm* Programma::ToonSpel() {
     valgeluid_->RondeGedeeld();
     spel_ = new Spelscherm(diensten, Muziek());
     spel_->setAttribute(Qt::WA_DeleteOnClose);
+    // Under the name prompt lies a round for a child new to the game; the name brings its own.
+    DeelVoorKind({});
     connect(spel_, &Spelscherm::RondeGedeeld, this, [this] { valgeluid_->RondeGedeeld(); });
     connect(spel_, &Spelscherm::Gevallen, this, [this] { valgeluid_->Gevallen(); });
     connect(spel_, &Spelscherm::EindeGevraagd, this, &Programma::ToonEinde);

@@ -72,8 +72,9 @@ private:
     void Opstarten();
     // The round just checked, with the child's name and the time, to the writer and the dealer.
     void BewaarRonde();
-    // The dealer takes over from the random first round, for the child now known.
-    void DeelVoorKind();
+    // The dealer deals for the child now known, once what the book taught is there (waiting at
+    // most `wacht` for it); a round the child has not touched yet is dealt again.
+    void DeelVoorKind(std::chrono::milliseconds wacht);
 
     std::optional<Achtergrondmuziek> muziek_;
     std::optional<Valgeluid> valgeluid_;   // listens to the game screen's rounds and drops
