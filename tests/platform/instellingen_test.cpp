@@ -96,14 +96,14 @@ TEST_F(InstellingenTest, AnAddressIsTakenAsThePersonWroteIt) {
 TEST_F(InstellingenTest, AParentsChoicesForTheGame) {
     struct Geval {
         const char* regels;
-        bool foutenTonen, spraak;
+        bool foutenTonen, spraak, aanpassen;
         const char* melding;   // the one line, if any, after the file's name
     };
     for (const auto& g : {
-             Geval{"", true, true, ""},
-             Geval{"FoutenTonen=0\r\nSpraak=nee\r\n", false, false, ""},
-             Geval{"foutentonen = UIT\r\nSpraak=Ja\r\n", false, true, ""},
-             Geval{"FoutenTonen=misschien\r\n", true, true,
+             Geval{"", true, true, true, ""},
+             Geval{"FoutenTonen=0\r\nSpraak=nee\r\n", false, false, true, ""},
+             Geval{"foutentonen = UIT\r\nSpraak=Ja\r\nAanpassen=0\r\n", false, true, false, ""},
+             Geval{"FoutenTonen=misschien\r\n", true, true, true,
                    " is neither 1 nor 0; the next file or the default counts\n"},
          }) {
         SchrijfData("Instellingen.ini", std::string("[Contact]\r\nMail=a@b.example\r\n[Spel]\r\n") + g.regels);
@@ -115,9 +115,10 @@ TEST_F(InstellingenTest, AParentsChoicesForTheGame) {
         EXPECT_EQ(testing::internal::GetCapturedStderr(), melding) << g.regels;
         EXPECT_EQ(k.foutenTonen, g.foutenTonen) << g.regels;
         EXPECT_EQ(k.spraak, g.spraak) << g.regels;
+        EXPECT_EQ(k.aanpassen, g.aanpassen) << g.regels;
     }
     const Spelkeuzes zonder = LeesSpelkeuzes(Instellingsplekken{map / "bestaat-niet", map / "x", map / "y"});
-    EXPECT_TRUE(zonder.foutenTonen && zonder.spraak) << "without settings both are on";
+    EXPECT_TRUE(zonder.foutenTonen && zonder.spraak && zonder.aanpassen) << "without settings all are on";
 }
 
 // What this process has read from files so far, in bytes.
@@ -275,7 +276,7 @@ TEST_F(InstellingenTest, TheComputersFileAsShippedChangesNothingAndNamesEverySet
     std::string aan;
     std::istringstream regels(zoals);
     for (std::string regel; std::getline(regels, regel);) {
-        for (const char* sleutel : {"FoutenTonen=1", "Spraak=1"})
+        for (const char* sleutel : {"FoutenTonen=1", "Spraak=1", "Aanpassen=1"})
             if (regel == std::string("; ") + sleutel) regel = std::string(sleutel, std::strlen(sleutel) - 1) + "0";
         for (const char* sleutel : {"Mail=", "WebsiteGetoond=", "WebsiteAdres="})
             if (regel.rfind(std::string("; ") + sleutel, 0) == 0) regel = sleutel + std::string("aan.example");
@@ -289,6 +290,7 @@ TEST_F(InstellingenTest, TheComputersFileAsShippedChangesNothingAndNamesEverySet
     EXPECT_EQ(alles.WebsiteAdres, QStringLiteral("aan.example"));
     EXPECT_FALSE(keuzes.foutenTonen);
     EXPECT_FALSE(keuzes.spraak);
+    EXPECT_FALSE(keuzes.aanpassen);
 }
 
 }   // namespace
