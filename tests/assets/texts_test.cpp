@@ -131,12 +131,22 @@ TEST(Help, ExplainsTheGameAndEveryButton) {
 }
 
 // A parent reads in the game itself what it does beyond the child's part: the voice, the marks,
-// the keys, where the settings live and where the results are.
+// the keys, the rounds that fit the child, where the settings live and where the results are.
 TEST(Help, TellsAParentAboutVoiceMarksKeysSettingsAndResults) {
     const Tekst t = LeesTekst("Help.txt");
-    const std::array<const char16_t*, 10> woorden = {
-        u"spreekt",           u"vinkje",   u"kruis",         u"Enter",          u"Tab", u"Instellingen.ini",
-        u"/etc/krimbodravel", u"Spraak=0", u"FoutenTonen=0", u"\"Resultaten\"",
+    const std::array<const char16_t*, 12> woorden = {
+        u"spreekt",
+        u"vinkje",
+        u"kruis",
+        u"Enter",
+        u"Tab",
+        u"Instellingen.ini",
+        u"/etc/krimbodravel",
+        u"Spraak=0",
+        u"FoutenTonen=0",
+        u"Aanpassen=0",
+        u"\"Resultaten\"",
+        u"passen zich aan elk kind aan",
     };
     for (const char16_t* w : woorden)
         EXPECT_TRUE(Bevat(t, QString::fromUtf16(w))) << QString::fromUtf16(w).toStdString();
