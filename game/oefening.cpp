@@ -101,8 +101,13 @@ void Oefening::HaalLes(std::chrono::milliseconds wacht) {
     keuzes_ = std::move(les->keuzes);
     for (const auto& [naam, keuze] : dezeRunGekozen_) keuzes_[naam] = keuze;
     if (naamloos_) peilen_.kinderen.erase(kind_);
-    // The rounds of this run that the book did not hold yet.
-    for (std::size_t r = std::min(les->gezien, dezeRun_.size()); r < dezeRun_.size(); ++r) peilen_.Werkbij(dezeRun_[r]);
+    for (const auto& [kind, tot] : vergetenTot_) peilen_.kinderen.erase(kind);
+    // The rounds of this run that the book did not hold yet, and those a removed child played since.
+    for (std::size_t r = 0; r < dezeRun_.size(); ++r) {
+        const auto vergeten = vergetenTot_.find(dezeRun_[r].kind);
+        const bool alGeleerd = r < les->gezien && vergeten == vergetenTot_.end();
+        if (!alGeleerd && (vergeten == vergetenTot_.end() || r >= vergeten->second)) peilen_.Werkbij(dezeRun_[r]);
+    }
 }
 
 Deling Oefening::Volgende() {
@@ -116,4 +121,13 @@ Deling Oefening::Volgende() {
 void Oefening::Nagekeken(const Uitslag& ronde) {
     dezeRun_.push_back(AlsOefenronde(ronde));
     peilen_.Werkbij(dezeRun_.back());
+}
+
+void Oefening::Vergeet(const QString& naam) {
+    const std::string kind = naam.toStdString();
+    peilen_.kinderen.erase(kind);
+    keuzes_.erase(naam);
+    dezeRunGekozen_.erase(naam);
+    // Nor does a lesson that comes later bring them back; what the child plays from now on counts.
+    vergetenTot_[kind] = dezeRun_.size();
 }

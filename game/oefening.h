@@ -72,6 +72,9 @@ public:
     Deling Volgende();
     // A checked round of this run teaches the ratings.
     void Nagekeken(const Uitslag& ronde);
+    // An adult removed the child's results: its rating and its choice go too, also for a child
+    // now playing, who goes on as a new one.
+    void Vergeet(const QString& naam);
 
     Kindpeil kind() const { return peilen_.Kind(kind_); }
     Oefenkeuze keuze() const;
@@ -83,6 +86,7 @@ private:
     Oefenpeilen peilen_;
     std::map<QString, Oefenkeuze> keuzes_, dezeRunGekozen_;
     std::vector<NagekekenRonde> dezeRun_;
+    std::map<std::string, std::size_t> vergetenTot_;   // removed children: their rounds of this run before this
     std::string kind_;
     QString naam_;
     bool naamloos_ = false;

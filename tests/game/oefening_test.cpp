@@ -125,6 +125,31 @@ TEST(Oefening, AChildWithoutANameBeginsAfreshAndANamedChildGoesOn) {
     }
 }
 
+// An adult removed the child's results while it plays: it goes on as a new child, and a lesson
+// that comes later does not bring back what was removed.
+TEST(Oefening, AChildWhoseResultsAreRemovedGoesOnAsANewOne) {
+    for (const bool lesVooraf : {true, false}) {
+        auto post = std::make_shared<Lespost>();
+        ZaadToeval toeval(5);
+        Oefening oefening(toeval, post);
+        if (lesVooraf) {
+            post->Geef({Herbouw(Boek()), {}, 0});
+            oefening.HaalLes();
+        }
+        oefening.ZetKind(QStringLiteral("Ada"), false);
+        oefening.ZetKeuze(QStringLiteral("Ada"), {true, 1, 4});
+        oefening.Nagekeken(Gespeeld("Ada", {1, 2, 3}, {1, 1, 2, 3, 3}, 5, 800));
+        oefening.Vergeet(QStringLiteral("Ada"));
+        EXPECT_EQ(oefening.kind().rondes, 0) << lesVooraf;
+        EXPECT_EQ(oefening.keuze(), Oefenkeuze{}) << lesVooraf;
+        oefening.Nagekeken(Gespeeld("Ada", {1, 2, 3}, {1, 1, 2, 3, 3}, 2, 800));
+        if (!lesVooraf) post->Geef({Herbouw(Boek()), {}, 0});
+        oefening.HaalLes();
+        EXPECT_EQ(oefening.kind().rondes, 1) << "only the round since: " << lesVooraf;
+        EXPECT_EQ(oefening.peilen().Kind("vriendje").rondes, 12) << lesVooraf;
+    }
+}
+
 TEST(Oefening, AnAdultsRangeAndChoiceHoldForEveryDeal) {
     struct Geval {
         Oefenkeuze keuze;
