@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QTimeZone>
 #include <array>
 #include <chrono>
 #include <csignal>
@@ -187,6 +188,23 @@ inline std::vector<Uitslag> Bewaard() {
     QCoreApplication app(argc, argv);   // Qt SQL finds its driver through it
     Uitslagenboek boek(Gegevens() / "krimbodravel" / "uitslagen.sqlite", QDateTime(), false);
     return boek.Rondes();
+}
+
+// Rounds a child played on an earlier day, in the results before the game starts: every picture
+// of 6 to 10 things right within a second, so that the game knows the child counts well.
+inline void BewaarEerder(const QString& naam, int rondes) {
+    int argc = 1;
+    char programma[] = "e2e";
+    char* argv[] = {programma, nullptr};
+    QCoreApplication app(argc, argv);
+    Uitslagenboek boek(Gegevens() / "krimbodravel" / "uitslagen.sqlite",
+                       QDateTime(QDate(2026, 12, 1), QTime(9, 0), QTimeZone::utc()), false);
+    for (int r = 0; r < rondes; ++r) {
+        Uitslag u{naam, QDateTime(QDate(2026, 12, 1), QTime(9, r), QTimeZone::utc()), 10, {}, {6, 8, 10}};
+        for (int i = 0; i < PlaatjesPerRonde; ++i)
+            u.plaatjes[static_cast<std::size_t>(i)] = {6 + 2 * (i % 3), 1 + i % 3, true, 800 * (i + 1)};
+        boek.Schrijf(u);
+    }
 }
 
 // A virtual screen with a window manager, for the game to run on; DISPLAY points at it.

@@ -32,6 +32,9 @@ TEST(EchtScherm, EenHeleRunVanIntroTotBedankt) {
         fs::path map;
         ~Opruimen() { fs::remove_all(map); }
     } opruimen{map};
+    // Tijl played before: the game deals from what those rounds taught.
+    fs::remove_all(Gegevens());
+    BewaarEerder(QStringLiteral("Tijl"), 12);
     // What the game plays is recorded, so that the test hears its voice.
     const Schijfopname opname("e2e-stem");
     Proces spel({(map / "krimbodravel").string()}, map);
@@ -269,15 +272,22 @@ TEST(EchtScherm, EenHeleRunVanIntroTotBedankt) {
     EXPECT_EQ(spel.Status(), 0);
     // Two pictures were dropped before the check, the rest stayed in the column.
     const std::vector<Uitslag> rondes = Bewaard();
-    ASSERT_EQ(rondes.size(), 1u) << "in " << Gegevens();
-    EXPECT_EQ(rondes[0].naam, QStringLiteral("Tijl"));
+    ASSERT_EQ(rondes.size(), 13u) << "in " << Gegevens();
+    const Uitslag& ronde = rondes.back();
+    EXPECT_EQ(ronde.naam, QStringLiteral("Tijl"));
     int goed = 0, gevallen = 0;
-    for (const Plaatsing& p : rondes[0].plaatjes) {
+    for (const Plaatsing& p : ronde.plaatjes) {
         goed += p.goed ? 1 : 0;
         gevallen += p.zak > 0 ? 1 : 0;
     }
     EXPECT_EQ(gevallen, 2);
-    EXPECT_EQ(rondes[0].score, 2 * goed);
+    EXPECT_EQ(ronde.score, 2 * goed);
+    // The round keeps the three counts on its bags, all shown, and when each picture fell: the
+    // dragged one first, the one carried by the keyboard after it.
+    EXPECT_EQ(std::set<int>(ronde.labels.begin(), ronde.labels.end()).size(), 3u);
+    EXPECT_GT(*std::min_element(ronde.labels.begin(), ronde.labels.end()), 0);
+    EXPECT_GT(ronde.plaatjes[0].tijdMs, 0);
+    EXPECT_GT(ronde.plaatjes[1].tijdMs, ronde.plaatjes[0].tijdMs);
     EXPECT_EQ(kruisen, gevallen - goed) << "a cross for each picture in a wrong bag";
     fs::remove_all(Gegevens());
 }
