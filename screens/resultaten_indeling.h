@@ -1,7 +1,7 @@
 #pragma once
 // The results screen's layout, in twips: the agreement screen's size and grey, a list of the
-// children at the left, the chosen child's numbers, chart and table of counts at the right,
-// the buttons below.
+// children at the left; at the right the chosen child's numbers, how far it counts, its chart,
+// its table of counts and what the adult chose for its rounds; the buttons below.
 #include "platform/labelontwerp.h"
 
 namespace resultaten {
@@ -26,12 +26,28 @@ inline constexpr TwipRect NaamKind{4920, 1560, 10740, 420};
 inline constexpr double NaamPunten = 12;
 inline constexpr TwipRect Cijfers{4920, 2040, 10740, 375};
 inline constexpr double CijfersPunten = 9.75;
-inline constexpr TwipRect Kaart{4920, 2520, 10740, 2880};
+// How far the child counts, in words and as a mark per count.
+inline constexpr TwipRect StandRegel{4920, 2460, 10740, 375};
+inline constexpr double StandPunten = 9.75;
+inline constexpr TwipRect Merken{4920, 2880, 10740, 540};
+inline constexpr double MerkPunten = 8.25;
+inline constexpr TwipRect Kaart{4920, 3540, 10740, 2160};
 inline constexpr double KaartPunten = 8.25;
-inline constexpr VasteTekst AantallenKop{{{4920, 5580, 10740, 375}, 9.75, true, false, Blauw, Uitlijning::Links, Maat::Terugloop},
+inline constexpr VasteTekst AantallenKop{{{4920, 5820, 10740, 375}, 9.75, true, false, Blauw, Uitlijning::Links, Maat::Terugloop},
                                          "Hoe vaak elk aantal in een verkeerde zak ging"};
-inline constexpr TwipRect TabelAantallen{4920, 6000, 10740, 2040};
+inline constexpr TwipRect TabelAantallen{4920, 6240, 10740, 1440};
 inline constexpr double TabelPunten = 9.75;
+
+// What an adult chooses for the child's rounds: whether they follow it, and which counts.
+inline constexpr TwipRect KeuzeAanpassen{4920, 7800, 5940, 450};
+inline constexpr const char* KeuzeAanpassenTekst = "Rondes passen zich aan dit kind &aan";
+inline constexpr VasteTekst VanTekst{{{10920, 7830, 1920, 375}, 9.75, false, false, 0x000000, Uitlijning::Rechts, Maat::Terugloop},
+                                     "Aantallen van"};
+inline constexpr TwipRect KeuzeVan{12900, 7800, 1080, 450};
+inline constexpr VasteTekst TotTekst{{{13980, 7830, 600, 375}, 9.75, false, false, 0x000000, Uitlijning::Midden, Maat::Terugloop},
+                                     "tot"};
+inline constexpr TwipRect KeuzeTot{14580, 7800, 1080, 450};
+inline constexpr double KeuzePunten = 9.75;
 
 inline constexpr TwipRect KnopBewaarCsv{4920, 8400, 3255, 615};
 inline constexpr TwipRect KnopVerwijder{8400, 8400, 3255, 615};

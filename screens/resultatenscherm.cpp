@@ -1,5 +1,6 @@
 #include "screens/resultatenscherm.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QThread>
@@ -77,6 +79,7 @@ Resultatenscherm::Resultatenscherm(const std::filesystem::path& bestand, std::op
     tabelAantallen->setHorizontalHeaderLabels(aantallen);
     tabelAantallen->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     tabelAantallen->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    MaakStand();
 
     knopBewaarCsv = MaakKnop(QString::fromUtf8(resultaten::KnopBewaarCsvTekst), "#e0e0e0", "#c8c8c8", this);
     knopBewaarCsv->setObjectName(QStringLiteral("knopBewaarCsv"));
@@ -98,13 +101,16 @@ Resultatenscherm::Resultatenscherm(const std::filesystem::path& bestand, std::op
     connect(knopTerug, &QPushButton::clicked, this, &QWidget::close);
     connect(lijstKinderen, &QListWidget::currentRowChanged, this, &Resultatenscherm::ToonKind);
     setTabOrder(lijstKinderen, tabelAantallen);
-    setTabOrder(tabelAantallen, knopBewaarCsv);
+    setTabOrder(tabelAantallen, keuzeAanpassen);
+    setTabOrder(keuzeAanpassen, keuzeVan);
+    setTabOrder(keuzeVan, keuzeTot);
+    setTabOrder(keuzeTot, knopBewaarCsv);
     setTabOrder(knopBewaarCsv, knopVerwijder);
     setTabOrder(knopVerwijder, knopTerug);
     setTabOrder(knopTerug, knopStopCsv);
     ring_ = new FocusRing(this);
-    for (QWidget* w : std::initializer_list<QWidget*>{lijstKinderen, tabelAantallen, knopBewaarCsv, knopVerwijder,
-                                                      knopTerug, knopStopCsv})
+    for (QWidget* w : std::initializer_list<QWidget*>{lijstKinderen, tabelAantallen, keuzeAanpassen, keuzeVan, keuzeTot,
+                                                      knopBewaarCsv, knopVerwijder, knopTerug, knopStopCsv})
         ring_->Volg(w);
 
     bevestigVerwijderen = [this](const QString& naam) { return VraagVerwijderen(this, naam); };
@@ -118,8 +124,10 @@ Resultatenscherm::Resultatenscherm(const std::filesystem::path& bestand, std::op
 }
 
 Resultatenscherm::~Resultatenscherm() {
-    // A CSV stopped by the closing leaves no file; a read takes at most a moment.
+    // A CSV stopped by the closing leaves no file; a read takes at most a moment, and learning
+    // what the children count stops after the round it is at.
     stopCsv_ = true;
+    stopStand_ = true;
     for (std::thread* draad : {&lezer_, &uitvoer_})
         if (draad->joinable()) draad->join();
 }
@@ -127,11 +135,13 @@ Resultatenscherm::~Resultatenscherm() {
 void Resultatenscherm::LeesOpnieuw() {
     opnieuw_.stop();
     if (leest_) {
-        nogEens_ = true;   // what was just written is read when this read is done
+        nogEens_ = true;     // what was just written is read when this read is done,
+        stopStand_ = true;   // which need not first learn from every round that came before
         return;
     }
     if (lezer_.joinable()) lezer_.join();
     leest_ = true;
+    stopStand_ = false;
     if (kinderen_.empty()) naamKind->setText(QStringLiteral("De resultaten worden gelezen ..."));
     lezer_ = std::thread(&Resultatenscherm::Lees, this);
 }
@@ -155,14 +165,17 @@ void Resultatenscherm::Lees() {
         gelezen.gelukt = !verbinding.bestaat() ||
                          (verbinding.open() && LeesOverzicht(verbinding.database(), gelezen.kinderen, &fout));
         gelezen.bezet = !gelezen.gelukt && (fout == 5 || fout == 6);
+        const bool verder = gelezen.gelukt && verbinding.open();
+        QMetaObject::invokeMethod(
+            this, [this, gelezen = std::move(gelezen)] { Toon(gelezen); }, Qt::QueuedConnection);
+        // The list shows meanwhile: learning from every round takes seconds in a large book.
+        GelezenStand stand = verder ? LeesStand(verbinding.database()) : GelezenStand{};
+        QMetaObject::invokeMethod(
+            this, [this, stand = std::move(stand)] { StandGelezen(stand); }, Qt::QueuedConnection);
     }
-    QMetaObject::invokeMethod(
-        this, [this, gelezen = std::move(gelezen)] { Toon(gelezen); }, Qt::QueuedConnection);
 }
 
 void Resultatenscherm::Toon(const Gelezen& gelezen) {
-    lezer_.join();
-    leest_ = false;
     if (gelezen.toestand) {
         eerste_ = false;
         bewaarTekst_ = ToestandTekst(*gelezen.toestand, bestand_);
@@ -195,10 +208,6 @@ void Resultatenscherm::Toon(const Gelezen& gelezen) {
     }
     lijstKinderen->setCurrentRow(rij);
     ToonKind(rij);
-    if (nogEens_) {
-        nogEens_ = false;
-        LeesOpnieuw();
-    }
 }
 
 bool Resultatenscherm::WachtTotKlaar(int ms) {
@@ -221,6 +230,7 @@ void Resultatenscherm::ToonKind(int rij) {
         kaart->ZetScores({});
         for (int r = 0; r < 2; ++r)
             for (int k = 0; k < HoogsteAantal; ++k) tabelAantallen->setItem(r, k, new QTableWidgetItem);
+        ToonStand();
         return;
     }
     const Kindoverzicht& kind = kinderen_[static_cast<std::size_t>(rij)];
@@ -241,6 +251,7 @@ void Resultatenscherm::ToonKind(int rij) {
             tabelAantallen->setItem(r, k, cel);
         }
     }
+    ToonStand();
 }
 
 void Resultatenscherm::Exporteer() {
@@ -352,6 +363,7 @@ void Resultatenscherm::Plaats() {
     zet(knopTerug, r::KnopTerug, r::KnopPunten, true);
     zet(voortgangCsv, r::VoortgangCsv, r::KnopPunten, false);
     zet(knopStopCsv, r::KnopStopCsv, r::KnopPunten, true);
+    PlaatsStand();
     ring_->ZetDikte(vp.Pixels(4));
 }
 
@@ -367,6 +379,7 @@ void Resultatenscherm::Teken(QPainter& p) {
                                 Uitlijning::Links,
                                 Maat::Terugloop};
     TekenLabel(p, vp, toestand, toestandTekst_);
+    TekenStand(p);
     ring_->Teken(p);
 }
 

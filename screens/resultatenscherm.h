@@ -8,11 +8,15 @@
 // shows at once and fills in when they are there; a file another program holds is said to be
 // busy and read again a moment later. The CSV is written on a thread too, a round at a time,
 // with a bar that shows how far it is and a button that stops it without leaving a file.
+// After the list, on the same thread, the screen learns from every round what each child counts
+// surely and what it practises, and shows it for the chosen child when it is there; there the
+// adult can fix the counts of the child's rounds or let them stop following the child.
 #include <QDateTime>
 #include <QTimer>
 #include <atomic>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -20,14 +24,19 @@
 
 #include "platform/maximaalscherm.h"
 #include "screens/resultatenwoorden.h"
+#include "screens/standwoorden.h"
 #include "uitslagen/overzicht.h"
 #include "uitslagen/toestand.h"
 
+class QCheckBox;
 class QLabel;
+class QSpinBox;
+class QSqlDatabase;
 class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QTableWidget;
+class Beheersingsrij;
 class FocusRing;
 class Scorekaart;
 
@@ -57,6 +66,8 @@ public:
     bool WachtTotKlaar(int ms = 20000);
     const std::vector<Kindoverzicht>& kinderen() const { return kinderen_; }
     QString toestandTekst() const { return toestandTekst_; }
+    // What each child counts and what was chosen for it, once read; empty until then.
+    const std::map<QString, Kindstand>& standen() const { return standen_; }
     bool toestandIsProbleem() const { return probleem_; }
 
     QListWidget* lijstKinderen;
@@ -69,6 +80,15 @@ public:
     QPushButton* knopTerug;
     QProgressBar* voortgangCsv;
     QPushButton* knopStopCsv;
+    QLabel* standRegel;
+    Beheersingsrij* merken;
+    QCheckBox* keuzeAanpassen;
+    QSpinBox* keuzeVan;
+    QSpinBox* keuzeTot;
+
+signals:
+    // An adult changed how the rounds of `naam` are dealt; it is in the book when that could be.
+    void OefenkeuzeVeranderd(const QString& naam, const Oefenkeuze& keuze);
 
 protected:
     void Plaats() override;
@@ -83,8 +103,22 @@ private:
         bool bezet = false;                 // another program holds the file: read again soon
         std::optional<Toestand> toestand;   // what the book said when this screen opened it itself
     };
+    // What every child counts, as the reading thread brings it.
+    struct GelezenStand {
+        std::map<QString, Kindstand> kinderen;
+        bool gelukt = false, gestopt = false;
+    };
     void Lees();
     void Toon(const Gelezen& gelezen);
+    // The level part of the screen (in resultatenstand.cpp).
+    void MaakStand();
+    GelezenStand LeesStand(const QSqlDatabase& db);
+    void StandGelezen(const GelezenStand& gelezen);
+    void ToonStand();
+    void Kies(Houd houd);
+    void PlaatsStand();
+    void TekenStand(QPainter& p);
+    QString GekozenNaam() const;
     void Bewaard(const QString& pad, const QString& waarom, bool gestopt);
     void ToonKind(int rij);
     // Says `tekst` on the line above the results; a problem in dark red.
@@ -98,7 +132,10 @@ private:
     bool leest_ = false, nogEens_ = false, eerste_ = true, bezet_ = false;
     QTimer opnieuw_;   // a busy file is read again a moment later
     std::thread lezer_, uitvoer_;
-    std::atomic<bool> stopCsv_{false};
+    std::atomic<bool> stopCsv_{false}, stopStand_{false};
+    enum class Standlezing { Bezig, Klaar, Mislukt } standlezing_ = Standlezing::Bezig;
+    std::map<QString, Kindstand> standen_;
+    std::map<QString, Oefenkeuze> gekozen_;   // on this screen: holds over a read begun before it
     QString toestandTekst_;
     bool probleem_ = false;
     FocusRing* ring_;

@@ -4,7 +4,12 @@
 #include <QVariant>
 #include <algorithm>
 
-Oefenkeuze Geldig(Oefenkeuze keuze) {
+Oefenkeuze Geldig(Oefenkeuze keuze, Houd houd) {
+    if (houd == Houd::Tot) {
+        keuze.tot = std::clamp(keuze.tot, KleinsteBereik, HoogsteAantal);
+        keuze.van = std::clamp(keuze.van, 1, keuze.tot - KleinsteBereik + 1);
+        return keuze;
+    }
     keuze.van = std::clamp(keuze.van, 1, HoogsteAantal - KleinsteBereik + 1);
     keuze.tot = std::clamp(keuze.tot, keuze.van + KleinsteBereik - 1, HoogsteAantal);
     return keuze;

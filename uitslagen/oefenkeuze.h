@@ -17,8 +17,11 @@ struct Oefenkeuze {
 // Three bags need three different counts.
 inline constexpr int KleinsteBereik = ZakkenPerRonde;
 
+// Which end of the range an adult just set, and which stays as they set it when the range must
+// grow to hold three counts: the other end moves.
+enum class Houd { Van, Tot };
 // The same choice within what a round can show: counts 1..10, at least three of them.
-Oefenkeuze Geldig(Oefenkeuze keuze);
+Oefenkeuze Geldig(Oefenkeuze keuze, Houd houd = Houd::Van);
 
 // Every child's choice that differs from the default; false when the book could not be read.
 // A book from before these choices has none.
