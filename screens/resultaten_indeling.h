@@ -39,12 +39,12 @@ inline constexpr TwipRect TabelAantallen{4920, 6240, 10740, 1440};
 inline constexpr double TabelPunten = 9.75;
 
 // What an adult chooses for the child's rounds: whether they follow it, and which counts.
-inline constexpr TwipRect KeuzeAanpassen{4920, 7800, 5940, 450};
+inline constexpr TwipRect KeuzeAanpassen{4920, 7800, 5820, 450};
 inline constexpr const char* KeuzeAanpassenTekst = "Rondes passen zich aan dit kind &aan";
-inline constexpr VasteTekst VanTekst{{{10920, 7830, 1920, 375}, 9.75, false, false, 0x000000, Uitlijning::Rechts, Maat::Terugloop},
+inline constexpr VasteTekst VanTekst{{{10860, 7890, 1980, 375}, 9.75, false, false, 0x000000, Uitlijning::Rechts, Maat::Terugloop},
                                      "Aantallen van"};
 inline constexpr TwipRect KeuzeVan{12900, 7800, 1080, 450};
-inline constexpr VasteTekst TotTekst{{{13980, 7830, 600, 375}, 9.75, false, false, 0x000000, Uitlijning::Midden, Maat::Terugloop},
+inline constexpr VasteTekst TotTekst{{{14040, 7890, 480, 375}, 9.75, false, false, 0x000000, Uitlijning::Midden, Maat::Terugloop},
                                      "tot"};
 inline constexpr TwipRect KeuzeTot{14580, 7800, 1080, 450};
 inline constexpr double KeuzePunten = 9.75;

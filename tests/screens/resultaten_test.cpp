@@ -9,11 +9,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
 
@@ -251,12 +253,13 @@ TEST_F(ResultatenTest, TheKeyboardReachesEverythingAndEscapeLeadsBack) {
     QTest::keyClick(scherm.lijstKinderen, Qt::Key_Up);
     EXPECT_EQ(scherm.naamKind->text(), QStringLiteral("Bram"));
     std::vector<QWidget*> bereikt;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 7; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         bereikt.push_back(QApplication::focusWidget());
     }
-    EXPECT_EQ(bereikt, (std::vector<QWidget*>{scherm.tabelAantallen, scherm.knopBewaarCsv, scherm.knopVerwijder,
-                                              scherm.knopTerug}));
+    EXPECT_EQ(bereikt,
+              (std::vector<QWidget*>{scherm.tabelAantallen, scherm.keuzeAanpassen, scherm.keuzeVan, scherm.keuzeTot,
+                                     scherm.knopBewaarCsv, scherm.knopVerwijder, scherm.knopTerug}));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(scherm.isVisible());
 }
