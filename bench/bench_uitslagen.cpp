@@ -18,11 +18,13 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QListWidget>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "bench/stille_diensten.h"
@@ -158,22 +160,37 @@ std::filesystem::path TienDuizend(const QTemporaryDir& map) {
 }
 
 // The screen until its children are filled in; beside it how long its making and showing held
-// the window (the rest is read on its thread).
+// the window (the rest is read on its thread), and in turns how long after the list what every
+// child counts took, or how long closing the screen took while that was still being learned.
 void ResultatenOpenen(benchmark::State& state) {
     QTemporaryDir map;
     const std::filesystem::path bestand = state.range(0) == 10000 ? TienDuizend(map) : Miljoen().metSommen;
-    std::vector<double> venster;
+    std::vector<double> venster, lijst, stand, sluiten;
     for (auto _ : state) {
         const auto begin = Klok::now();
-        Resultatenscherm scherm(bestand, Toestand{}, Begin);
-        scherm.resize(1920, 1080);
-        scherm.show();
+        auto scherm = std::make_unique<Resultatenscherm>(bestand, Toestand{}, Begin);
+        scherm->resize(1920, 1080);
+        scherm->show();
         QApplication::processEvents();
         venster.push_back(Ms(Klok::now() - begin));
-        scherm.WachtTotKlaar();
-        scherm.repaint();
+        while (scherm->lijstKinderen->count() == 0) QApplication::processEvents(QEventLoop::AllEvents, 1);
+        lijst.push_back(Ms(Klok::now() - begin));
+        if (lijst.size() % 2) {
+            scherm->WachtTotKlaar(600000);
+            stand.push_back(Ms(Klok::now() - begin));
+        }
+        scherm->repaint();
+        const auto dicht = Klok::now();
+        scherm.reset();
+        sluiten.push_back(Ms(Klok::now() - dicht));
     }
-    state.counters["venster_vast_ms"] = *std::max_element(venster.begin(), venster.end());
+    const auto hoogste = [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); };
+    state.counters["venster_vast_ms"] = hoogste(venster);
+    state.counters["lijst_ms"] = hoogste(lijst);
+    state.counters["stand_ms"] = hoogste(stand);
+    std::vector<double> tijdensLeren;   // the closings of the turns that did not wait for the levels
+    for (std::size_t i = 1; i < sluiten.size(); i += 2) tijdensLeren.push_back(sluiten[i]);
+    if (!tijdensLeren.empty()) state.counters["sluiten_tijdens_leren_ms"] = hoogste(tijdensLeren);
     if (state.range(0) > 10000) {
         state.counters["boek_maken_s"] = Miljoen().makenMs / 1000;
         state.counters["sommen_toevoegen_s"] = Miljoen().sommenMs / 1000;

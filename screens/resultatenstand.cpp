@@ -134,6 +134,9 @@ void Resultatenscherm::PlaatsStand() {
     zet(keuzeAanpassen, r::KeuzeAanpassen, r::KeuzePunten);
     zet(keuzeVan, r::KeuzeVan, r::KeuzePunten);
     zet(keuzeTot, r::KeuzeTot, r::KeuzePunten);
+    // The box to tick grows with the words beside it.
+    const int vak = std::max(13, vp.Lettergrootte(r::KeuzePunten));
+    keuzeAanpassen->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: %1px; height: %1px; }").arg(vak));
 }
 
 void Resultatenscherm::TekenStand(QPainter& p) {

@@ -8,7 +8,7 @@
 // keyboard over bag 2); help.png, a help window halfway through its first pass;
 // gebruik-<b>x<h>.png, the usage agreement; and einde-<b>x<h>.png, the thanks to a child called
 // Tijl (also at 3840 x 2160); resultaten-<b>x<h>.png, the results of three children from a
-// made-up book.
+// made-up book, with how far the last one counts (also at 3840 x 2160).
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -41,16 +41,21 @@
 
 namespace {
 
-// A made-up book: three children, the last with rounds that get better.
+// A made-up book: three children with the counts on their bags and the moment of every drop.
+// Ada drops nearly all right and quickly, Bram little above 4, Tijl more and more as the rounds go.
 void VulBoek(const std::filesystem::path& bestand) {
     const QDateTime begin(QDate(2026, 12, 1), QTime(9, 0));
     Uitslagenboek boek(bestand, begin);
     for (int r = 0; r < 30; ++r) {
         for (const char* naam : {"Ada", "Bram", "Tijl"}) {
             Uitslag u{QString::fromUtf8(naam), begin.addSecs(600LL * r), 0, {}};
+            u.labels = {1 + (r * 3) % 10, 1 + (r * 3 + 3) % 10, 1 + (r * 3 + 7) % 10};
+            const int kan = naam[0] == 'A' ? 10 : naam[0] == 'B' ? 4 : 4 + r / 5;
             for (int i = 0; i < 5; ++i) {
-                const bool goed = (r + i * 7 + naam[0]) % 10 < 4 + r / 5;
-                u.plaatjes[static_cast<std::size_t>(i)] = {1 + (r * 3 + i * 2) % 10, 1 + i % 3, goed};
+                const int zak = i % 3, aantal = u.labels[static_cast<std::size_t>(zak)];
+                const bool goed = aantal <= kan || (r + i * 7 + naam[0]) % 10 == 0;
+                u.plaatjes[static_cast<std::size_t>(i)] = {aantal, goed ? zak + 1 : (zak + 1) % 3 + 1, goed,
+                                                           (naam[0] == 'A' ? 1500 : 4000) * (i + 1)};
                 u.score += goed ? 2 : 0;
             }
             boek.Schrijf(u);
@@ -196,7 +201,7 @@ int main(int argc, char* argv[]) {
     const std::filesystem::path boek =
         QFile::encodeName(boekMap.filePath(QStringLiteral("uitslagen.sqlite"))).toStdString();
     VulBoek(boek);
-    for (const QSize grootte : {QSize(808, 584), QSize(1920, 1080)}) {
+    for (const QSize grootte : {QSize(808, 584), QSize(1920, 1080), QSize(3840, 2160)}) {
         Resultatenscherm resultaten(boek, std::nullopt, QDateTime::currentDateTime());
         resultaten.WachtTotKlaar();   // the results are read on a thread of their own
         resultaten.lijstKinderen->setCurrentRow(2);

@@ -192,4 +192,24 @@ TEST_F(Bedenktijden, TheWritersReadSeesEveryRoundOnceAndEndsWithTheGame) {
     EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(5)) << "the end waited for the read";
 }
 
+// When an adult sets one end of the range, that end stays as set where it can and the other
+// moves to keep three counts.
+TEST(Oefenkeuzebereik, TheEndJustSetStaysAndTheOtherMoves) {
+    const struct {
+        Oefenkeuze gekozen;
+        Houd houd;
+        Oefenkeuze wordt;
+    } gevallen[] = {
+        {{true, 5, 6}, Houd::Van, {true, 5, 7}},   {{true, 5, 6}, Houd::Tot, {true, 4, 6}},
+        {{false, 1, 2}, Houd::Tot, {false, 1, 3}}, {{true, 9, 10}, Houd::Van, {true, 8, 10}},
+        {{true, 0, 11}, Houd::Tot, {true, 1, 10}}, {{true, 7, 4}, Houd::Tot, {true, 2, 4}},
+        {{true, 2, 9}, Houd::Tot, {true, 2, 9}},   {{true, 2, 9}, Houd::Van, {true, 2, 9}},
+    };
+    for (const auto& g : gevallen) {
+        const Oefenkeuze k = Geldig(g.gekozen, g.houd);
+        EXPECT_EQ(k, g.wordt) << g.gekozen.van << ".." << g.gekozen.tot << (g.houd == Houd::Van ? " from" : " up to");
+        EXPECT_GE(k.tot - k.van + 1, KleinsteBereik);
+    }
+}
+
 }   // namespace
