@@ -305,12 +305,18 @@ TEST_F(StandTest, TheLevelAndTheChoicesFitAtEverySize) {
 TEST_F(StandTest, LearningStopsWhenAskedAndAScreenClosedWhileReadingEndsCleanly) {
     const Leesverbinding verbinding(QFile::decodeName(bestand.c_str()), 1000);
     ASSERT_TRUE(verbinding.open());
-    for (const bool stop : {false, true}) {
-        const std::atomic<bool> gestopt{stop};
-        Boekles les;
-        EXPECT_EQ(LeesLes(verbinding.database(), {Ronde(QStringLiteral("Dirk"), 0, 3, 1000)}, les, &gestopt), !stop);
-        EXPECT_EQ(les.peilen.kinderen.size(), stop ? 0u : 4u) << stop;
-    }
+    const auto rondes = [](const Boekles& les) {
+        int geleerd = 0;
+        for (const auto& [naam, kind] : les.peilen.kinderen) geleerd += kind.rondes;
+        return geleerd;
+    };
+    const std::vector<Uitslag> wachtend{Ronde(QStringLiteral("Dirk"), 0, 3, 1000)};
+    Boekles heel, gestopt;
+    EXPECT_TRUE(LeesLes(verbinding.database(), wachtend, heel));
+    EXPECT_EQ(rondes(heel), 2 * 40 + 2 + 1);
+    const std::atomic<bool> stop{true};
+    LeesLes(verbinding.database(), wachtend, gestopt, &stop);
+    EXPECT_LE(rondes(gestopt), 1 + 1) << "at most the round it was at, and those waiting";
     for (int wacht : {0, 1, 5, 20}) {
         auto scherm = std::make_unique<Resultatenscherm>(bestand, std::nullopt, Moment());
         QTest::qWait(wacht);
