@@ -67,9 +67,18 @@ std::array<Beheersing, HoogsteAantal> Stand(const Kindpeil& kind, const Itempeil
     for (int n = 1; n <= HoogsteAantal; ++n) {
         const double gewoon = KansGoed(kind.peil.waarde - items.Moeite(n, 2, Rondesoort::Gewoon));
         const double makkelijk = KansGoed(kind.peil.waarde - items.Moeite(n, AantalAfstanden, Rondesoort::Tweetal));
-        stand[static_cast<std::size_t>(n - 1)] = gewoon >= 0.85     ? Beheersing::Zeker
-                                                 : makkelijk >= 0.5 ? Beheersing::Oefent
-                                                                    : Beheersing::NogNiet;
+        const EigenAantal& eigen = kind.eigen[static_cast<std::size_t>(n - 1)];
+        Beheersing& b = stand[static_cast<std::size_t>(n - 1)];
+        // What the child did with the count itself, once it met it often enough, and what the
+        // rating expects of it, which knows the count also from the others: either may call it
+        // sure, the rating not against a poor record of the child's own.
+        const bool genoeg = eigen.gezien >= EigenGenoeg;
+        if ((genoeg && eigen.goed >= 0.85) || (gewoon >= 0.85 && (!genoeg || eigen.goed >= 0.6)))
+            b = Beheersing::Zeker;
+        else if ((genoeg && eigen.goed >= 0.4) || makkelijk >= 0.5)
+            b = Beheersing::Oefent;
+        else
+            b = Beheersing::NogNiet;
     }
     return stand;
 }
@@ -77,10 +86,13 @@ std::array<Beheersing, HoogsteAantal> Stand(const Kindpeil& kind, const Itempeil
 Oefening::Oefening(Toevalsbron& toeval, std::shared_ptr<Lespost> post) : keuze_(toeval), post_(std::move(post)) {}
 
 void Oefening::ZetKind(const QString& naam, bool naamloos) {
+    const bool ander = !gekozen_ || naam != naam_;
+    gekozen_ = true;
     naam_ = naam;
     kind_ = naam.toStdString();
     naamloos_ = naamloos;
-    if (naamloos) peilen_.kinderen.erase(kind_);
+    // Afresh when it begins, not again while it plays.
+    if (naamloos && ander) peilen_.kinderen.erase(kind_);
 }
 
 void Oefening::ZetKeuze(const QString& naam, const Oefenkeuze& keuze) {

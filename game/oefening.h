@@ -53,15 +53,19 @@ private:
 enum class Beheersing { NogNiet, Oefent, Zeker };
 // Drops a child's rating must have learned from before its counts are judged: three rounds.
 inline constexpr int AntwoordenVoorStand = 3 * AantalVoorwerpen;
-// Per count 1..10 ([n - 1]); the counts "zeker" are dropped right at least 85 % of the time
-// among three bags, the ones it practises at least half the time where it is easiest.
+// Per count 1..10 ([n - 1]). "Zeker": at least 85 % of the child's last drops of it were right
+// (once it met it EigenGenoeg times), or the ratings expect it right 85 % of the time among three
+// bags and its own record is not poor (60 %). Practised: 40 % of its own right, or expected right
+// at least half the time where it is easiest.
+inline constexpr int EigenGenoeg = 5;
 std::array<Beheersing, HoogsteAantal> Stand(const Kindpeil& kind, const Itempeilen& items);
 
 class Oefening {
 public:
     explicit Oefening(Toevalsbron& toeval, std::shared_ptr<Lespost> post = nullptr);
 
-    // The child now playing. One without a name begins afresh every run.
+    // The child now playing. One without a name begins afresh every run; set again while it
+    // plays, it goes on.
     void ZetKind(const QString& naam, bool naamloos);
     // An adult's choice for a child, from now on.
     void ZetKeuze(const QString& naam, const Oefenkeuze& keuze);
@@ -90,4 +94,5 @@ private:
     std::string kind_;
     QString naam_;
     bool naamloos_ = false;
+    bool gekozen_ = false;   // a child was set
 };

@@ -103,6 +103,9 @@ void Oefenpeilen::Werkbij(const NagekekenRonde& ronde) {
         LeerItem(items.afstand[Plek(afstand - 1)], rest);
         LeerItem(items.rondesoort[Plek(static_cast<int>(soort))], rest);
         kind.laatstGeoefend[Plek(n - 1)] = kind.rondes;
+        EigenAantal& eigen = kind.eigen[Plek(n - 1)];
+        ++eigen.gezien;
+        eigen.goed += ((ronde.goed[i] ? 1.0 : 0.0) - eigen.goed) / std::min(eigen.gezien, EigenAantal::Geheugen);
     }
     kind.vorigeLabels = ronde.labels;
     std::sort(kind.vorigeLabels.begin(), kind.vorigeLabels.end());

@@ -53,13 +53,23 @@ struct Itempeilen {
     double Moeite(int aantal, int afstand, Rondesoort soort) const;
 };
 
-// One child: its rating, and what the choice of its next round needs to vary it.
+// What a child did with one count itself, lately: the share of its last drops of it that were
+// right, the latest weighing most.
+struct EigenAantal {
+    double goed = 0;
+    int gezien = 0;
+    static constexpr int Geheugen = 8;   // about this many drops count
+};
+
+// One child: its rating, what the choice of its next round needs to vary it, and its own record
+// per count.
 struct Kindpeil {
     Peil peil{BeginPeilKind, 0};
     int rondes = 0;
     std::array<int, HoogsteAantal> laatstGeoefend{};   // the round (1..) a count was last shown; 0 never
     std::array<int, AantalZakken> vorigeLabels{};      // of the last round, sorted; all 0 before it
     std::array<int, AantalZakken> vorigeVerdeling{};   // pictures per label of the last round
+    std::array<EigenAantal, HoogsteAantal> eigen{};    // index: count - 1
     static constexpr double BeginPeilKind = -1.0;
 };
 

@@ -206,6 +206,18 @@ Resultatenscherm* Programma::ToonResultaten() {
     resultaten_ = new Resultatenscherm(bestand, toestand, QDateTime::currentDateTime());
     resultaten_->setAttribute(Qt::WA_DeleteOnClose);
     Vensterwacht::SluitAlsWeg(resultaten_);
+    // What the adult chooses or removes there holds in the game under way at once.
+    connect(resultaten_, &Resultatenscherm::OefenkeuzeVeranderd, this,
+            [this](const QString& naam, const Oefenkeuze& keuze) {
+                if (!oefening_) return;
+                oefening_->ZetKeuze(naam, keuze);
+                if (naam == Naam) DeelVoorKind({});
+            });
+    connect(resultaten_, &Resultatenscherm::KindVerwijderd, this, [this](const QString& naam) {
+        if (!oefening_) return;
+        oefening_->Vergeet(naam);
+        if (naam == Naam) DeelVoorKind({});
+    });
     if (uitslagen_) {
         // Rounds that wait go in later: the screen says so and shows them then.
         auto* volg = new QTimer(resultaten_);

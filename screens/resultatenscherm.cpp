@@ -331,9 +331,10 @@ void Resultatenscherm::Verwijder() {
     // The line above then speaks of this removal, not of a CSV saved before it.
     const QString wie = naam.left(200);
     // An adult's own choice after a question: the wait for a busy file is theirs.
-    if (Uitslagenboek(bestand_, nu_, false).Verwijder(naam))
+    if (Uitslagenboek(bestand_, nu_, false).Verwijder(naam)) {
         Meld(QStringLiteral("De resultaten van %1 zijn verwijderd.").arg(wie));
-    else
+        emit KindVerwijderd(naam);
+    } else
         Meld(QStringLiteral("De resultaten van %1 konden niet verwijderd worden.").arg(wie), true);
     LeesOpnieuw();
 }

@@ -89,6 +89,8 @@ public:
 signals:
     // An adult changed how the rounds of `naam` are dealt; it is in the book when that could be.
     void OefenkeuzeVeranderd(const QString& naam, const Oefenkeuze& keuze);
+    // The results of `naam` were removed from the book.
+    void KindVerwijderd(const QString& naam);
 
 protected:
     void Plaats() override;

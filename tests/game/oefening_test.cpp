@@ -121,6 +121,8 @@ TEST(Oefening, AChildWithoutANameBeginsAfreshAndANamedChildGoesOn) {
         if (!lesVooraf) post->Geef({Herbouw(Boek()), {}, 0});
         oefening.HaalLes();
         EXPECT_EQ(oefening.kind().rondes, 1) << "only this run's round, lesson first: " << lesVooraf;
+        oefening.ZetKind(QStringLiteral("vriendje"), true);
+        EXPECT_EQ(oefening.kind().rondes, 1) << "set again while it plays, it goes on";
         EXPECT_EQ(oefening.peilen().Kind("Ada").rondes, 12) << lesVooraf;
     }
 }
@@ -205,9 +207,30 @@ TEST(Oefening, TheMarksFollowWhatAChildCan) {
             EXPECT_EQ(stand[static_cast<std::size_t>(n - 1)], Beheersing::Zeker) << g.vermogen << " " << n;
         for (int n = g.nietVanaf; n <= 10; ++n)
             EXPECT_EQ(stand[static_cast<std::size_t>(n - 1)], Beheersing::NogNiet) << g.vermogen << " " << n;
-        // No count is surer than a smaller one.
-        for (std::size_t n = 1; n < stand.size(); ++n) EXPECT_LE(stand[n], stand[n - 1]) << g.vermogen << " " << n;
     }
+}
+
+// A child who drops every picture of 1 to 3 right and every other one wrong counts surely to 3,
+// whatever the one rating of the child makes of it.
+TEST(Oefening, AChildsOwnRecordOfACountSaysWhatItCountsSurely) {
+    Oefenpeilen peilen;
+    for (int r = 0; r < 40; ++r) {
+        const std::array<int, 3> l{1 + r % 10, 1 + (r + 1 + r % 4) % 10, 1 + (r + 5 + r % 3) % 10};
+        // Beside a child who drops every picture right: the ratings of the counts learn from both.
+        for (const char* naam : {"Ada", "Daan"}) {
+            Uitslag u{QString::fromUtf8(naam), QDateTime(), 0, {}, l};
+            for (std::size_t i = 0; i < 5; ++i) {
+                const int n = l[i % 3];
+                const bool goed = n <= 3 || *naam == 'A';
+                u.plaatjes[i] = {n, static_cast<int>(goed ? i % 3 : (i + 1) % 3) + 1, goed,
+                                 1500 * static_cast<int>(i + 1)};
+            }
+            peilen.Werkbij(AlsOefenronde(u));
+        }
+    }
+    const auto stand = Stand(peilen.Kind("Daan"), peilen.items);
+    for (int n = 1; n <= 3; ++n) EXPECT_EQ(stand[static_cast<std::size_t>(n - 1)], Beheersing::Zeker) << n;
+    for (int n = 4; n <= 10; ++n) EXPECT_EQ(stand[static_cast<std::size_t>(n - 1)], Beheersing::NogNiet) << n;
 }
 
 }   // namespace

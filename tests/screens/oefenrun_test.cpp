@@ -4,7 +4,9 @@
 // bag counts and teaches the dealer; with Aanpassen=0 the round dealt under the prompt stays.
 #include <gtest/gtest.h>
 
+#include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <algorithm>
 
@@ -104,6 +106,33 @@ TEST_F(Oefenrun, AfterTheNameTheRoundFitsTheChildAsTheBookKnowsIt) {
             << g.naam;
         p.Beeindig();
     }
+}
+
+// What an adult chooses or removes on the results screen holds in the game under way at once.
+TEST_F(Oefenrun, TheAdultsChoiceAndRemovalReachTheGameUnderWay) {
+    VulBoek({"Ada"}, 20);
+    TestDiensten dd{KD_PROGRAMMAMAP};
+    Programma p(dd.diensten);
+    Uitslagschrijver schrijver(bestand, Moment(100));
+    p.BewaarUitslagenIn(&schrijver);
+    dd.naam.antwoord = QStringLiteral("Ada");
+    p.ToonIntro()->WachttijdTik();
+    const Oefening* oefening = p.oefening();
+    ASSERT_NE(oefening, nullptr);
+    ASSERT_EQ(oefening->kind().rondes, 20);
+    Resultatenscherm* scherm = p.ToonResultaten();
+    ASSERT_TRUE(scherm->WachtTotKlaar());
+    ASSERT_EQ(scherm->lijstKinderen->currentItem()->text(), QStringLiteral("Ada"));
+    scherm->keuzeTot->setValue(5);
+    EXPECT_EQ(oefening->keuze(), (Oefenkeuze{true, 1, 5}));
+    // The round Ada has not touched yet is dealt again within her counts.
+    for (int z = 0; z < AantalZakken; ++z) EXPECT_LE(p.spel()->ronde().zak(z).aantal, 5) << z;
+    scherm->bevestigVerwijderen = [](const QString&) { return true; };
+    scherm->Verwijder();
+    EXPECT_EQ(oefening->kind().rondes, 0) << "Ada goes on as a new child";
+    EXPECT_EQ(oefening->keuze(), Oefenkeuze{});
+    scherm->close();
+    p.Beeindig();
 }
 
 TEST_F(Oefenrun, WithAanpassenOffTheRoundUnderThePromptStays) {

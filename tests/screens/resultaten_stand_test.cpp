@@ -85,9 +85,8 @@ TEST_F(StandTest, EachChildsLineAndMarksShowWhatItCountsSurely) {
         const char* merken;   // per count: Z sure, O practised, N not yet; empty: no marks shown
     } gevallen[] = {
         {"Ada", "telt zeker tot 10", "ZZZZZZZZZZ"},
-        // Forty rounds are not yet enough for the ratings to call 1 to 3 sure for a child who
-        // gets nothing above them right: they say it practises them, and nothing higher.
-        {"Bram", "telt nog niet zeker, oefent 1 tot 3", "OOONNNNNNN"},
+        // Right with 1 to 3 every time, never above: its own record says it counts surely to 3.
+        {"Bram", "telt zeker tot 3, daarboven nog niet", "ZZZNNNNNNN"},
         {"Cas", "nog te weinig rondes om te zeggen wat het kind telt", ""},
     };
     for (const auto& g : gevallen) {
@@ -186,7 +185,7 @@ TEST_F(StandTest, AChoiceIsKeptAtOnceSaidAndHandedToTheGame) {
         EXPECT_EQ(scherm.toestandTekst(), QStringLiteral("Voor Bram zijn de rondes nu %1.").arg(RondesTekst(k)))
             << stap.wat;
         EXPECT_FALSE(scherm.toestandIsProbleem()) << stap.wat;
-        const QString peil = QStringLiteral("telt nog niet zeker, oefent 1 tot 3");
+        const QString peil = QStringLiteral("telt zeker tot 3, daarboven nog niet");
         EXPECT_EQ(scherm.standRegel->text(),
                   k == Oefenkeuze{} ? peil : peil + QStringLiteral("; rondes ") + RondesTekst(k))
             << stap.wat;
