@@ -3,12 +3,17 @@
 // bag and lands there, the second goes into another bag by the keyboard alone, the
 // loudspeaker switches the music off, the tune panel opens and closes with "O.K.", a help
 // window opens and, after its first pass, closes with "Sluiten", the agreement hides the
-// game and its button (Alt+A) brings it back, "Juist ?" checks the round, the close icon
+// game and its button (Alt+A) brings it back, "Juist ?" checks the round, the results behind
+// the agreement show what the child (who played before) counts surely, the close icon
 // brings the thanks with the child's name, and the program ends by itself about 3.5 seconds
-// later with status 0, its results holding that round under the typed name. The program runs
-// from a folder of its own whose help text is one line, so that a pass takes half a minute.
+// later with status 0, its results holding that round under the typed name, with its bags and
+// drop times. The program runs from a folder of its own whose help text is one line, so that a
+// pass takes half a minute.
 #include <gtest/gtest.h>
 
+#include "screens/beheersingsrij.h"
+#include "screens/gebruik_indeling.h"
+#include "screens/resultaten_indeling.h"
 #include "tests/e2e/echtscherm.h"
 
 using namespace e2e;
@@ -255,6 +260,30 @@ TEST(EchtScherm, EenHeleRunVanIntroTotBedankt) {
         kruisen += Telling(nagekeken, merk, QColor(KruisRood)) > 20 ? 1 : 0;
     }
     EXPECT_EQ(vinkjes + kruisen, 2) << "a mark beside each dropped picture; screen: " << fotos.laatste;
+
+    // The results for the adult, behind the agreement: Tijl's level shows, with a sure mark for
+    // the counts Tijl dropped right every time before. Escape, then Alt+A, lead back to the game.
+    ASSERT_TRUE(Voer(Klik(id, vp.NaarPixels(indeling::Iconen[0]).center().toPoint())));
+    const auto akkoord = GrootVenster(id);
+    ASSERT_TRUE(akkoord) << "the agreement did not show";
+    const Viewport gvp = Viewport::Passend(QSize(akkoord->b, akkoord->h), gebruik::Ontwerp);
+    ASSERT_TRUE(Voer(Klik(akkoord->id, gvp.NaarPixels(gebruik::KnopResultaten).center().toPoint())));
+    const auto uitslagen = GrootVenster(akkoord->id);
+    ASSERT_TRUE(uitslagen) << "the results did not show";
+    const Viewport rvp = Viewport::Passend(QSize(uitslagen->b, uitslagen->h), resultaten::Ontwerp);
+    const QRect merken = rvp.NaarPixels(resultaten::Merken).toRect();
+    EXPECT_TRUE(Wacht(
+        [&] {
+            return Telling(Foto(fotos, uitslagen->id, "resultaten"), merken,
+                           Beheersingsmerk::Kleur(Beheersing::Zeker)) > 100;
+        },
+        15s))
+        << "the marks of what Tijl counts surely; screen: " << fotos.laatste;
+    ASSERT_TRUE(Voer("xdotool windowactivate --sync " + uitslagen->id + " key Escape"));
+    EXPECT_TRUE(Wacht([&] { return !zichtbaar(uitslagen->id); }, 10s)) << "Escape closes the results";
+    ASSERT_TRUE(Voer("xdotool windowactivate --sync " + akkoord->id + " key alt+a"));
+    EXPECT_TRUE(Wacht([&] { return zichtbaar(id); }, 10s)) << "the game comes back";
+    std::this_thread::sleep_for(500ms);
 
     // The close icon: the thanks, with the name.
     ASSERT_TRUE(Voer(Klik(id, vp.NaarPixels(indeling::Iconen[4]).center().toPoint())));
