@@ -13,6 +13,7 @@ Q_LOGGING_CATEGORY(MeldingLinks, "krimbodravel.links", QtWarningMsg)
 Q_LOGGING_CATEGORY(MeldingInstellingen, "krimbodravel.instellingen", QtWarningMsg)
 Q_LOGGING_CATEGORY(MeldingTekst, "krimbodravel.tekst", QtWarningMsg)
 Q_LOGGING_CATEGORY(MeldingUitslagen, "krimbodravel.uitslagen", QtWarningMsg)
+Q_LOGGING_CATEGORY(MeldingKlas, "krimbodravel.klas", QtWarningMsg)
 // A developer's: their qCDebug lines are silent until a rule turns them on.
 Q_LOGGING_CATEGORY(MeldingInvoer, "krimbodravel.invoer", QtInfoMsg)
 Q_LOGGING_CATEGORY(MeldingRonde, "krimbodravel.ronde", QtInfoMsg)

@@ -17,6 +17,7 @@ Q_DECLARE_LOGGING_CATEGORY(MeldingLinks)          // krimbodravel.links: a conta
 Q_DECLARE_LOGGING_CATEGORY(MeldingInstellingen)   // krimbodravel.instellingen: a setting that is not used as written
 Q_DECLARE_LOGGING_CATEGORY(MeldingTekst)          // krimbodravel.tekst: a text of the game that cannot be read
 Q_DECLARE_LOGGING_CATEGORY(MeldingUitslagen)      // krimbodravel.uitslagen: results that cannot be kept
+Q_DECLARE_LOGGING_CATEGORY(MeldingKlas)           // krimbodravel.klas: the class server, when a school set one
 Q_DECLARE_LOGGING_CATEGORY(MeldingInvoer)   // krimbodravel.invoer: what a key, click or touch becomes (debug, off)
 Q_DECLARE_LOGGING_CATEGORY(MeldingRonde)    // krimbodravel.ronde: deals, drops and checks (debug, off)
 

@@ -65,12 +65,16 @@ bool Migreer(QSqlQuery& q, int van) {
         switch (versie) {
             case 1:
                 // The counts on the bags and each drop's time, empty in the rounds already there;
-                // and what an adult chose for a child's rounds.
+                // what an adult chose for a child's rounds; and which rounds a class server has
+                // (none yet), with what this computer is known by there.
                 for (const char* opdracht :
                      {"ALTER TABLE ronde ADD COLUMN label1 INTEGER", "ALTER TABLE ronde ADD COLUMN label2 INTEGER",
                       "ALTER TABLE ronde ADD COLUMN label3 INTEGER", "ALTER TABLE plaatje ADD COLUMN tijd_ms INTEGER",
                       "CREATE TABLE IF NOT EXISTS oefenkeuze (naam TEXT PRIMARY KEY, aanpassen INTEGER NOT NULL,"
-                      " van INTEGER NOT NULL, tot INTEGER NOT NULL)"})
+                      " van INTEGER NOT NULL, tot INTEGER NOT NULL)",
+                      "ALTER TABLE ronde ADD COLUMN verzonden INTEGER",
+                      "CREATE INDEX IF NOT EXISTS ronde_onverzonden ON ronde (id) WHERE verzonden IS NULL",
+                      "CREATE TABLE IF NOT EXISTS klasplek (sleutel TEXT PRIMARY KEY, waarde TEXT NOT NULL)"})
                     if (!q.exec(QString::fromUtf8(opdracht))) return false;
                 break;
             default:
