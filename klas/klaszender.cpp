@@ -43,7 +43,10 @@ QString Waarom(const QSqlError& fout) {
     if (tekst.contains(QLatin1String("does not exist")))
         return QStringLiteral("de klasdatabase is niet volledig (%1).").arg(fout.databaseText().trimmed());
     if (tekst.contains(QLatin1String("could not connect")) || tekst.contains(QLatin1String("Connection refused")) ||
-        tekst.contains(QLatin1String("timeout")) || tekst.contains(QLatin1String("could not translate host")))
+        tekst.contains(QLatin1String("no connection to the server")) ||
+        tekst.contains(QLatin1String("server closed the connection")) ||
+        tekst.contains(QLatin1String("terminating connection")) || tekst.contains(QLatin1String("timeout")) ||
+        tekst.contains(QLatin1String("could not translate host")))
         return QStringLiteral("de klasserver is niet te bereiken.");
     return QStringLiteral("de klasserver gaf een fout: %1").arg(tekst.simplified());
 }

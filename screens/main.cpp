@@ -2,11 +2,14 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <system_error>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 
+#include "klas/klasinstellingen.h"
+#include "klas/klaszender.h"
 #include "platform/diensten.h"
 #include "platform/linkopener.h"
 #include "platform/naamvraag.h"
@@ -69,6 +72,11 @@ int main(int argc, char* argv[]) {
     geluid.Spraak().ZetAan(diensten.keuzes.spraak);
     // The results are kept beside the game, never in its way; the writer outlives the run.
     Uitslagschrijver uitslagen(UitslagenBestand(), QDateTime::currentDateTime());
+    // A school's class server, only when one is set: the kept rounds follow there on a thread of
+    // their own. Without it no network connection is opened.
+    std::optional<Klaszender> klas;
+    if (const std::optional<Klasinstellingen> instellingen = LeesKlasinstellingen(KlasinstellingenBestand()))
+        klas.emplace(UitslagenBestand(), *instellingen);
     Programma programma(diensten);
     programma.BewaarUitslagenIn(&uitslagen);
     // A window destroyed from outside: when none is left, the run ends as at its end.

@@ -51,7 +51,7 @@ veld() { dpkg-deb -f "$KD_PAKKET" "$1"; }
 [ -n "$(veld Installed-Size)" ] || faal "no Installed-Size"
 echo "Depends: $(veld Depends)"
 for nodig in timgm6mb-soundfont fonts-liberation2 libc6 libqt6core6 libqt6gui6 libqt6widgets6 \
-             libsdl2-2.0-0 libsdl2-mixer-2.0-0 libstdc++6 libqt6sql6 libqt6sql6-sqlite qt6-translations-l10n; do
+             libsdl2-2.0-0 libsdl2-mixer-2.0-0 libstdc++6 libqt6sql6 libqt6sql6-sqlite libqt6sql6-psql qt6-translations-l10n; do
   veld Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//' | grep -qx "$nodig" || faal "Depends lacks $nodig"
 done
 
