@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 #include <QUuid>
 #include <QVariant>
+#include <algorithm>
 #include <atomic>
 #include <vector>
 
@@ -131,9 +132,13 @@ int ZendPartij(const QSqlDatabase& boek, const QSqlDatabase& server, const QStri
     }
     QSqlQuery q(server);
     const auto mislukt = [&] {
-        fout = Waarom(q.lastError());
+        const QSqlError fout_ = q.lastError();
+        fout = Waarom(fout_);
         QSqlQuery(server).exec(QStringLiteral("ROLLBACK"));
-        return -1;
+        // A value the class database does not take (SQLSTATE classes 22 and 23): sent again, it
+        // is refused again.
+        const QString staat = fout_.nativeErrorCode();
+        return staat.startsWith(QLatin1String("22")) || staat.startsWith(QLatin1String("23")) ? Geweigerd : -1;
     };
     if (!q.exec(QStringLiteral("BEGIN"))) return mislukt();
     for (const auto& [sql, waarden] :
@@ -160,6 +165,35 @@ int ZendPartij(const QSqlDatabase& boek, const QSqlDatabase& server, const QStri
         return -1;
     }
     return static_cast<int>(rondes.size());
+}
+
+long long ZendAlles(const QSqlDatabase& boek, const QSqlDatabase& server, const QString& computer, int partij,
+                    QString& fout, const std::atomic<bool>* stop) {
+    long long samen = 0;
+    int hoeveel = partij;
+    while (!stop || !*stop) {
+        const int gezonden = ZendPartij(boek, server, computer, hoeveel, fout);
+        if (gezonden == Geweigerd && hoeveel > 1) {
+            hoeveel = std::max(1, hoeveel / 2);
+            continue;
+        }
+        if (gezonden == Geweigerd) {
+            // This one round: it stays here, and the rounds after it go on.
+            QSqlQuery q(boek);
+            if (!q.exec(QStringLiteral("UPDATE ronde SET verzonden = -1 WHERE id = (SELECT MIN(id) FROM ronde WHERE"
+                                       " verzonden IS NULL)")))
+                return -1;
+            qCWarning(MeldingKlas).noquote()
+                << "a round on this computer is refused by the class server and stays here:" << fout;
+            hoeveel = partij;
+            continue;
+        }
+        if (gezonden < 0) return -1;
+        if (gezonden == 0) break;
+        samen += gezonden;
+        hoeveel = partij;
+    }
+    return samen;
 }
 
 bool VolgVerwijderingen(const QSqlDatabase& boek, const QSqlDatabase& server, QString& fout) {
@@ -221,6 +255,7 @@ Klaszender::~Klaszender() {
         std::lock_guard slot(slot_);
         stoppen_ = true;
     }
+    stop_ = true;
     wacht_.notify_all();
     draad_.join();
 }
@@ -281,15 +316,15 @@ void Klaszender::Werk() {
                 pauze = std::min(pauze * 2, std::chrono::milliseconds(30000));
                 continue;
             }
-            int gezonden = 0;
-            bool gelukt = VolgVerwijderingen(boek, server, fout) &&
-                          RuimOp(boek, klas_.bewaardagen, QDateTime::currentDateTimeUtc());
-            while (gelukt && (gezonden = ZendPartij(boek, server, computer, Partij, fout)) > 0) {
+            long long gezonden = 0;
+            const bool gelukt = VolgVerwijderingen(boek, server, fout) &&
+                                RuimOp(boek, klas_.bewaardagen, QDateTime::currentDateTimeUtc()) &&
+                                (gezonden = ZendAlles(boek, server, computer, Partij, fout, &stop_)) >= 0;
+            if (gezonden > 0) {
                 std::lock_guard slot(slot_);
                 stand_.verzonden += gezonden;
-                if (stoppen_) break;
             }
-            if (!gelukt || gezonden < 0) {
+            if (!gelukt) {
                 server.close();   // the next try connects afresh
                 meld(fout);
                 pauze = std::min(pauze * 2, std::chrono::milliseconds(30000));

@@ -28,9 +28,16 @@ QString ComputerVan(const QSqlDatabase& boek);
 // when it cannot be used (away, a wrong password, a newer or broken class database).
 bool OpenKlas(QSqlDatabase& server, const Klasinstellingen& klas, QString& fout);
 // Sends at most `hoeveel` rounds not yet on the server, in one transaction, and marks them
-// sent; how many went, or -1 (and `fout`) when the server did not take them.
+// sent; how many went, or -1 (and `fout`) when the server did not take them now, or Geweigerd
+// when it refused what a round holds (a file changed by hand), which no retry mends.
+inline constexpr int Geweigerd = -2;
 int ZendPartij(const QSqlDatabase& boek, const QSqlDatabase& server, const QString& computer, int hoeveel,
                QString& fout);
+// Sends what the server takes, in batches of `partij`: a batch refused for what a round holds is
+// split until the round is found, which stays on this computer, marked as refused, with one line;
+// the others go on. How many went, or -1 (and `fout`) when the server cannot take rounds now.
+long long ZendAlles(const QSqlDatabase& boek, const QSqlDatabase& server, const QString& computer, int partij,
+                    QString& fout, const std::atomic<bool>* stop = nullptr);
 // Drops this computer's rounds of every child the teacher removed since the last contact.
 bool VolgVerwijderingen(const QSqlDatabase& boek, const QSqlDatabase& server, QString& fout);
 // Drops the rounds older than `dagen` days before `nu`.
@@ -66,6 +73,7 @@ private:
     mutable std::mutex slot_;
     std::condition_variable wacht_;
     bool stoppen_ = false, gewekt_ = false;
+    std::atomic<bool> stop_{false};   // stoppen_, for the sending under way
     Stand stand_;
     std::thread draad_;
 };

@@ -8,6 +8,7 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -165,6 +166,27 @@ TEST_F(KlasTest, AServerThatCannotTakeTheRoundsLeavesThemWaitingWithAPlainReason
         EXPECT_TRUE(fout.contains(QString::fromUtf8(g.reden))) << g.wat << ": " << fout.toStdString();
         EXPECT_EQ(Wachtend(boek), 4) << g.wat << ": every round still waits";
     }
+}
+
+// A round the class database refuses (its file was changed by hand) stays on this computer with
+// one line, and every other round goes on; it is not tried again.
+TEST_F(KlasTest, ARoundTheServerRefusesStaysHereAndTheOthersGoOn) {
+    QSqlDatabase boek = Boek(40);
+    ASSERT_TRUE(QSqlQuery(boek).exec(QStringLiteral("UPDATE ronde SET score = 12 WHERE id = 23")));
+    ASSERT_TRUE(QSqlQuery(boek).exec(QStringLiteral("UPDATE plaatje SET aantal = 11 WHERE ronde = 7 AND nummer = 2")));
+    QString fout;
+    QSqlDatabase klas = Server(server.Instellingen(), fout);
+    ASSERT_TRUE(klas.isOpen()) << fout.toStdString();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(ZendAlles(boek, klas, ComputerVan(boek), 16, fout), 38) << fout.toStdString();
+    const std::string meldingen = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(server.Psql("SELECT COUNT(*) FROM ronde WHERE lokaal IN (7, 23)"), "0");
+    EXPECT_EQ(server.Psql("SELECT COUNT(*), COUNT(DISTINCT lokaal) FROM ronde"), "38|38");
+    QSqlQuery q(boek);
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT group_concat(id) FROM ronde WHERE verzonden = -1")) && q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("7,23"));
+    EXPECT_EQ(std::count(meldingen.begin(), meldingen.end(), '\n'), 2) << meldingen;
+    EXPECT_EQ(ZendAlles(boek, klas, ComputerVan(boek), 16, fout), 0) << "not tried again";
 }
 
 // The sender on its thread: rounds kept while the server is away reach it within seconds of its
