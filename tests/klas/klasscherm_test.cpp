@@ -20,10 +20,13 @@
 #include "game/oefening.h"
 #include "klas/klaszender.h"
 #include "screens/klasoverzicht.h"
+#include "screens/programma.h"
 #include "screens/resultatenscherm.h"
+#include "tests/gedeeld/testdiensten.h"
 #include "tests/gedeeld/tijdelijke_map.h"
 #include "tests/klas/klasserver.h"
 #include "tests/uitslagen/voorbeelden.h"
+#include "uitslagen/schrijver.h"
 #include "uitslagen/uitslagenboek.h"
 
 namespace fs = std::filesystem;
@@ -261,6 +264,24 @@ TEST_F(KlasschermTest, RoundsOlderThanTheSchoolKeepsGoFromTheServerAtOpening) {
     std::size_t rondes = 0;
     for (const Kindoverzicht& kind : scherm->kinderen()) rondes += static_cast<std::size_t>(kind.rondes);
     EXPECT_EQ(rondes, 16u) << "what is shown is read after";
+}
+
+// The run hands the school's settings to the results the agreement screen opens.
+TEST_F(KlasschermTest, TheRunOpensTheClassWhenASchoolSetAServer) {
+    Uitslagschrijver schrijver(bestand, Moment());
+    TestDiensten d{KD_PROGRAMMAMAP, nullptr, "/tmp/kd-elders"};
+    for (const bool klas : {false, true}) {
+        Programma programma(d.diensten);
+        programma.BewaarUitslagenIn(&schrijver);
+        if (klas) programma.ZetKlas(server.Instellingen(true));
+        Resultatenscherm* scherm = programma.ToonResultaten();
+        ASSERT_TRUE(scherm->WachtTotKlaar());
+        EXPECT_EQ(scherm->klasGetoond(), klas);
+        EXPECT_EQ(Lijst(*scherm).contains(QStringLiteral("Lokaal kind")), !klas);
+        EXPECT_EQ(Lijst(*scherm).contains(QStringLiteral("Ada")), klas);
+        scherm->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 }   // namespace
