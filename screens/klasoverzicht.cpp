@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 
@@ -72,7 +73,12 @@ Klasoverzicht::Klasoverzicht(QWidget* ouder)
     for (int n = 1; n <= HoogsteAantal; ++n) kop << QString::number(n);
     rooster->setHorizontalHeaderLabels(kop);
     rooster->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    rooster->setStyleSheet(QStringLiteral("QTableWidget { background-color: #ffffc0; color: black; }"));
+    rooster->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);   // the columns share the width
+    // The list's light yellow; a palette, not a style sheet, so that the headers take the scaled font.
+    QPalette kleuren = rooster->palette();
+    kleuren.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xC0));
+    kleuren.setColor(QPalette::Text, Qt::black);
+    rooster->setPalette(kleuren);
     knopTerug = MaakKnop(QString::fromUtf8(klasoverzicht::KnopTerugTekst), "#e0e0e0", "#c8c8c8", this);
     knopTerug->setObjectName(QStringLiteral("knopTerug"));
     connect(knopTerug, &QPushButton::clicked, this, &QWidget::close);
@@ -85,6 +91,7 @@ void Klasoverzicht::Zet(const std::vector<Klasrij>& rijen, const QString& bron) 
     for (int r = 0; r < static_cast<int>(rijen.size()); ++r) {
         const Klasrij& rij = rijen[static_cast<std::size_t>(r)];
         auto* naam = new QTableWidgetItem(rij.naam);   // items show plain text
+        naam->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         naam->setToolTip(rij.naam.left(200).toHtmlEscaped());
         rooster->setItem(r, 0, naam);
         for (int n = 1; n <= HoogsteAantal; ++n) {
@@ -109,7 +116,9 @@ void Klasoverzicht::Plaats() {
     rooster->horizontalHeader()->setFont(Arial(k::RoosterPunten, true, vp));
     // Rows tall enough for a word; the counts share what the names leave.
     rooster->verticalHeader()->setDefaultSectionSize(std::max(18, vp.Lettergrootte(k::RoosterPunten) * 2));
-    const int breed = rooster->viewport()->width();
+    // The width inside the frame, less the scroll bar of a long class.
+    const int breed = rooster->contentsRect().width() -
+                      (rooster->verticalScrollBar()->isVisible() ? rooster->verticalScrollBar()->width() : 0);
     const int naam = static_cast<int>(breed * k::NaamDeel);
     rooster->setColumnWidth(0, naam);
     for (int n = 1; n <= HoogsteAantal; ++n)

@@ -213,6 +213,7 @@ int main(int argc, char* argv[]) {
         resultaten.grab().save(
             uit.filePath(QStringLiteral("resultaten-%1x%2.png").arg(grootte.width()).arg(grootte.height())));
         Klasoverzicht* overzicht = resultaten.ToonKlasoverzicht();
+        overzicht->showNormal();
         overzicht->resize(grootte);
         QApplication::processEvents();
         overzicht->grab().save(

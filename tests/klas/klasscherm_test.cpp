@@ -284,4 +284,39 @@ TEST_F(KlasschermTest, TheRunOpensTheClassWhenASchoolSetAServer) {
     }
 }
 
+// The overview at the smallest and the largest screen: all of it on the screen, the columns
+// sharing the table's width, the words of a mark within its cell, and a long name cut short.
+TEST(KlasoverzichtMaat, EverythingStaysOnTheScreenAndGrowsWithIt) {
+    Kindoverzicht lang, kort;
+    lang.naam = QString(500, QLatin1Char('w'));
+    kort.naam = QStringLiteral("Ada");
+    Kindstand kan;
+    kan.antwoorden = AntwoordenVoorStand;
+    kan.stand.fill(Beheersing::NogNiet);
+    const auto rijen = Klasrijen({lang, kort}, {{kort.naam, kan}, {lang.naam, kan}});
+    int letter = 0;
+    for (const QSize grootte : {QSize(808, 584), QSize(3840, 2160)}) {
+        Klasoverzicht overzicht(nullptr);
+        overzicht.Zet(rijen, QStringLiteral("De kinderen op deze computer."));
+        overzicht.resize(grootte);
+        overzicht.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&overzicht));
+        SCOPED_TRACE(grootte.width());
+        EXPECT_TRUE(overzicht.rect().contains(overzicht.rooster->geometry()));
+        EXPECT_TRUE(overzicht.rect().contains(overzicht.knopTerug->geometry()));
+        EXPECT_FALSE(overzicht.rooster->geometry().intersects(overzicht.knopTerug->geometry()));
+        int breed = 0;
+        for (int k = 0; k <= HoogsteAantal; ++k) breed += overzicht.rooster->columnWidth(k);
+        EXPECT_LE(breed, overzicht.rooster->viewport()->width());
+        EXPECT_GE(breed, overzicht.rooster->viewport()->width() - HoogsteAantal - 1);
+        const QFontMetrics maat(overzicht.rooster->font());
+        EXPECT_LE(maat.horizontalAdvance(MerkWoord(Beheersing::NogNiet)), overzicht.rooster->columnWidth(1));
+        EXPECT_LE(maat.height(), overzicht.rooster->rowHeight(0));
+        EXPECT_GT(overzicht.rooster->font().pixelSize(), letter);
+        letter = overzicht.rooster->font().pixelSize();
+        EXPECT_EQ(overzicht.rooster->item(0, 0)->text(), lang.naam) << "whole in the item, cut short on the screen";
+        EXPECT_EQ(overzicht.rooster->item(1, 1)->data(Klasoverzicht::BekendRol).toBool(), true);
+    }
+}
+
 }   // namespace
