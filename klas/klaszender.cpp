@@ -32,8 +32,9 @@ bool ZetWaarde(const QSqlDatabase& boek, const QString& sleutel, const QString& 
     return q.exec();
 }
 
-// What the server said, as a teacher or a parent reads it.
-QString Waarom(const QSqlError& fout) {
+}   // namespace
+
+QString KlasReden(const QSqlError& fout) {
     const QString tekst = fout.databaseText() + u' ' + fout.driverText();
     if (tekst.contains(QLatin1String("password authentication failed")))
         return QStringLiteral("de server weigert het wachtwoord.");
@@ -42,17 +43,17 @@ QString Waarom(const QSqlError& fout) {
     if (tekst.contains(QLatin1String("permission denied")))
         return QStringLiteral("de server staat deze gebruiker dat niet toe.");
     if (tekst.contains(QLatin1String("does not exist")))
-        return QStringLiteral("de klasdatabase is niet volledig (%1).").arg(fout.databaseText().trimmed());
+        // The server's first line only: the rest quotes the SQL.
+        return QStringLiteral("de klasdatabase is niet volledig (%1).")
+            .arg(fout.databaseText().section(u'\n', 0, 0).simplified());
     if (tekst.contains(QLatin1String("could not connect")) || tekst.contains(QLatin1String("Connection refused")) ||
-        tekst.contains(QLatin1String("no connection to the server")) ||
+        tekst.contains(QLatin1String("timeout")) || tekst.contains(QLatin1String("could not translate host")) ||
         tekst.contains(QLatin1String("server closed the connection")) ||
-        tekst.contains(QLatin1String("terminating connection")) || tekst.contains(QLatin1String("timeout")) ||
-        tekst.contains(QLatin1String("could not translate host")))
+        tekst.contains(QLatin1String("terminating connection")) ||
+        tekst.contains(QLatin1String("no connection to the server")))
         return QStringLiteral("de klasserver is niet te bereiken.");
     return QStringLiteral("de klasserver gaf een fout: %1").arg(tekst.simplified());
 }
-
-}   // namespace
 
 QString ComputerVan(const QSqlDatabase& boek) {
     QString computer = Waarde(boek, QStringLiteral("computer"));
@@ -71,13 +72,13 @@ bool OpenKlas(QSqlDatabase& server, const Klasinstellingen& klas, QString& fout)
     server.setPassword(klas.wachtwoord);
     server.setConnectOptions(Verbindingsopties(klas));
     if (!server.open()) {
-        fout = Waarom(server.lastError());
+        fout = KlasReden(server.lastError());
         return false;
     }
     QSqlQuery q(server);
     // A class database of a later release is not written to: its rounds may mean something else.
     if (!q.exec(QStringLiteral("SELECT max(versie) FROM klas_versie")) || !q.next()) {
-        fout = Waarom(q.lastError());
+        fout = KlasReden(q.lastError());
         server.close();
         return false;
     }
@@ -133,7 +134,7 @@ int ZendPartij(const QSqlDatabase& boek, const QSqlDatabase& server, const QStri
     QSqlQuery q(server);
     const auto mislukt = [&] {
         const QSqlError fout_ = q.lastError();
-        fout = Waarom(fout_);
+        fout = KlasReden(fout_);
         QSqlQuery(server).exec(QStringLiteral("ROLLBACK"));
         // A value the class database does not take (SQLSTATE classes 22 and 23): sent again, it
         // is refused again.
@@ -204,7 +205,7 @@ bool VolgVerwijderingen(const QSqlDatabase& boek, const QSqlDatabase& server, QS
                        " FROM verwijderd WHERE id > ? ORDER BY id"));
     q.addBindValue(gezien);
     if (!q.exec()) {
-        fout = Waarom(q.lastError());
+        fout = KlasReden(q.lastError());
         return false;
     }
     qint64 laatste = gezien;

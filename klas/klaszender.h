@@ -9,6 +9,7 @@
 // removed, and rounds older than the school keeps. Play never waits for any of it.
 #include <QDateTime>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 #include <atomic>
 #include <chrono>
@@ -22,6 +23,8 @@
 // The schema of the class database this game speaks.
 inline constexpr int KlasVersie = 1;
 
+// What the class server said, as a teacher or a parent reads it: one line in plain Dutch.
+QString KlasReden(const QSqlError& fout);
 // What this computer is known by on the class server: made once, kept in the book.
 QString ComputerVan(const QSqlDatabase& boek);
 // Opens `server` with the school's settings; false, with the reason in plain Dutch in `fout`,

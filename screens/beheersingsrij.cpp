@@ -34,8 +34,8 @@ void Beheersingsmerk::Zet(Beheersing beheersing) {
     update();
 }
 
-double Beheersingsmerk::Vulling() const {
-    return beheersing_ == Beheersing::Zeker ? 1.0 : beheersing_ == Beheersing::Oefent ? 0.5 : 0.0;
+double Vulling(Beheersing beheersing) {
+    return beheersing == Beheersing::Zeker ? 1.0 : beheersing == Beheersing::Oefent ? 0.5 : 0.0;
 }
 
 QColor Beheersingsmerk::Kleur(Beheersing beheersing) {
@@ -50,24 +50,33 @@ QColor Beheersingsmerk::Kleur(Beheersing beheersing) {
     return QColor(0xFF, 0xFF, 0xFF);
 }
 
-void Beheersingsmerk::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    const double rand = std::max(1.0, height() / 20.0);
-    const QRectF vak = QRectF(rect()).adjusted(rand / 2 + 1, rand / 2, -rand / 2 - 1, -rand / 2);
+void TekenMerk(QPainter& p, const QRectF& plaats, Beheersing beheersing, const QString& boven, const QFont& letter) {
+    const double rand = std::max(1.0, plaats.height() / 20.0);
+    const QRectF vak = plaats.adjusted(rand / 2 + 1, rand / 2, -rand / 2 - 1, -rand / 2);
     p.fillRect(vak, Qt::white);
     // Full, the lower half, or nothing: the shape says it without the colour.
-    const double vol = vak.height() * Vulling();
-    p.fillRect(QRectF(vak.left(), vak.bottom() - vol, vak.width(), vol), Kleur(beheersing_));
-    p.setPen(QPen(Rand(beheersing_), rand, beheersing_ == Beheersing::NogNiet ? Qt::DashLine : Qt::SolidLine));
+    const double vol = vak.height() * Vulling(beheersing);
+    p.fillRect(QRectF(vak.left(), vak.bottom() - vol, vak.width(), vol), Beheersingsmerk::Kleur(beheersing));
+    p.setPen(QPen(Rand(beheersing), rand, beheersing == Beheersing::NogNiet ? Qt::DashLine : Qt::SolidLine));
     p.drawRect(vak);
     p.setPen(Qt::black);
-    QFont vet = font();
+    if (boven.isEmpty()) {
+        p.setFont(letter);
+        p.drawText(vak, Qt::AlignCenter, MerkWoord(beheersing));
+        return;
+    }
+    QFont vet = letter;
     vet.setBold(true);
     p.setFont(vet);
-    const QRectF boven(vak.left(), vak.top(), vak.width(), vak.height() / 2);
-    p.drawText(boven, Qt::AlignCenter, QString::number(aantal_));
-    p.setFont(font());
-    p.drawText(boven.translated(0, vak.height() / 2), Qt::AlignCenter, MerkWoord(beheersing_));
+    const QRectF bovenste(vak.left(), vak.top(), vak.width(), vak.height() / 2);
+    p.drawText(bovenste, Qt::AlignCenter, boven);
+    p.setFont(letter);
+    p.drawText(bovenste.translated(0, vak.height() / 2), Qt::AlignCenter, MerkWoord(beheersing));
+}
+
+void Beheersingsmerk::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    TekenMerk(p, QRectF(rect()), beheersing_, QString::number(aantal_), font());
 }
 
 Beheersingsrij::Beheersingsrij(QWidget* ouder) : QWidget(ouder) {

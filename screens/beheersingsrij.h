@@ -8,14 +8,19 @@
 
 #include "game/oefening.h"
 
+// Draws a mark in `vak`: its colour filling all, the lower half or nothing, its edge (dashed
+// for "nog niet"), and `boven` (its count) over its word; the word alone when `boven` is empty.
+void TekenMerk(QPainter& p, const QRectF& vak, Beheersing beheersing, const QString& boven, const QFont& letter);
+// The part of a mark's height that is filled with its colour: 1, 1/2 or 0.
+double Vulling(Beheersing beheersing);
+
 class Beheersingsmerk : public QWidget {
 public:
     Beheersingsmerk(int aantal, QWidget* ouder);
     void Zet(Beheersing beheersing);
     int aantal() const { return aantal_; }
     Beheersing beheersing() const { return beheersing_; }
-    // The part of the mark's height that is filled with its colour: 1, 1/2 or 0.
-    double Vulling() const;
+    double Vulling() const { return ::Vulling(beheersing_); }
     static QColor Kleur(Beheersing beheersing);
 
 protected:

@@ -74,11 +74,13 @@ int main(int argc, char* argv[]) {
     Uitslagschrijver uitslagen(UitslagenBestand(), QDateTime::currentDateTime());
     // A school's class server, only when one is set: the kept rounds follow there on a thread of
     // their own. Without it no network connection is opened.
+    const std::optional<Klasinstellingen> klasinstellingen = LeesKlasinstellingen(KlasinstellingenBestand());
     std::optional<Klaszender> klas;
-    if (const std::optional<Klasinstellingen> instellingen = LeesKlasinstellingen(KlasinstellingenBestand()))
-        klas.emplace(UitslagenBestand(), *instellingen);
+    if (klasinstellingen) klas.emplace(UitslagenBestand(), *klasinstellingen);
     Programma programma(diensten);
     programma.BewaarUitslagenIn(&uitslagen);
+    // The teacher's results show the whole class from there.
+    programma.ZetKlas(klasinstellingen);
     // A window destroyed from outside: when none is left, the run ends as at its end.
     Vensterwacht wacht([&programma] { programma.Beeindig(); });
     app.installNativeEventFilter(&wacht);

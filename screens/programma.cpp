@@ -203,7 +203,7 @@ Resultatenscherm* Programma::ToonResultaten() {
         toestand = uitslagen_->toestand();
     }
     const std::filesystem::path bestand = uitslagen_ ? uitslagen_->bestand() : UitslagenBestand();
-    resultaten_ = new Resultatenscherm(bestand, toestand, QDateTime::currentDateTime());
+    resultaten_ = new Resultatenscherm(bestand, toestand, QDateTime::currentDateTime(), klas_);
     resultaten_->setAttribute(Qt::WA_DeleteOnClose);
     Vensterwacht::SluitAlsWeg(resultaten_);
     // What the adult chooses or removes there holds in the game under way at once.

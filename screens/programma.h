@@ -55,6 +55,9 @@ public:
     // Shows the results for the adults over the agreement. Rounds that still wait for the file
     // are followed: the screen is told when they go in, looked at this often.
     Resultatenscherm* ToonResultaten();
+    // The school's class server, when Klas.ini names one: the results screen then shows the
+    // whole class when the server answers as the teacher's.
+    void ZetKlas(std::optional<Klasinstellingen> klas) { klas_ = std::move(klas); }
     static constexpr int VolgUitslagenMs = 500;
 
     Introscherm* intro() const { return intro_; }
@@ -87,4 +90,5 @@ private:
     std::shared_ptr<Lespost> lespost_;
     std::optional<Oefening> oefening_;
     QList<QPointer<Helpvenster>> help_;
+    std::optional<Klasinstellingen> klas_;
 };

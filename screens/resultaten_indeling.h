@@ -49,6 +49,8 @@ inline constexpr VasteTekst TotTekst{{{14040, 7890, 480, 375}, 9.75, false, fals
 inline constexpr TwipRect KeuzeTot{14580, 7800, 1080, 450};
 inline constexpr double KeuzePunten = 9.75;
 
+inline constexpr TwipRect KnopKlasoverzicht{360, 8400, 4200, 615};
+inline constexpr const char* KnopKlasoverzichtTekst = "&Klasoverzicht";
 inline constexpr TwipRect KnopBewaarCsv{4920, 8400, 3255, 615};
 inline constexpr TwipRect KnopVerwijder{8400, 8400, 3255, 615};
 inline constexpr TwipRect KnopTerug{12405, 8400, 3255, 615};

@@ -32,8 +32,6 @@ namespace {
 // How long a read waits for another program's lock before it says the results are busy, and
 // how long the screen then waits before it reads again.
 constexpr int WachtOpSlot = 100, OpnieuwNa = 1000;
-// How much CSV is gathered before it goes to the disk: few writes, little memory.
-constexpr qsizetype CsvBlok = 1 << 16;
 
 QLabel* MaakLabel(const char* naam, QWidget* ouder) {
     auto* label = new QLabel(ouder);
@@ -46,11 +44,12 @@ QLabel* MaakLabel(const char* naam, QWidget* ouder) {
 }   // namespace
 
 Resultatenscherm::Resultatenscherm(const std::filesystem::path& bestand, std::optional<Toestand> schrijver,
-                                   const QDateTime& nu)
+                                   const QDateTime& nu, std::optional<Klasinstellingen> klas)
     : MaximaalScherm(QStringLiteral("Resultatenscherm"), resultaten::Ontwerp),
       bestand_(bestand),
       herstel_(!schrijver),
-      nu_(nu) {
+      nu_(nu),
+      klas_(std::move(klas)) {
     setWindowTitle(QString::fromUtf8(resultaten::Titel));
     const Toestand toestand = schrijver.value_or(Toestand{});
     toestandTekst_ = bewaarTekst_ = ToestandTekst(toestand, bestand);
@@ -87,6 +86,9 @@ Resultatenscherm::Resultatenscherm(const std::filesystem::path& bestand, std::op
     knopVerwijder->setObjectName(QStringLiteral("knopVerwijder"));
     knopTerug = MaakKnop(QString::fromUtf8(resultaten::KnopTerugTekst), "#e0e0e0", "#c8c8c8", this);
     knopTerug->setObjectName(QStringLiteral("knopTerug"));
+    knopKlasoverzicht = MaakKnop(QString::fromUtf8(resultaten::KnopKlasoverzichtTekst), "#e0e0e0", "#c8c8c8", this);
+    knopKlasoverzicht->setObjectName(QStringLiteral("knopKlasoverzicht"));
+    connect(knopKlasoverzicht, &QPushButton::clicked, this, &Resultatenscherm::ToonKlasoverzicht);
     voortgangCsv = new QProgressBar(this);
     voortgangCsv->setObjectName(QStringLiteral("voortgangCsv"));
     voortgangCsv->setAccessibleName(QStringLiteral("Hoe ver het bewaren is"));
@@ -107,10 +109,12 @@ Resultatenscherm::Resultatenscherm(const std::filesystem::path& bestand, std::op
     setTabOrder(keuzeTot, knopBewaarCsv);
     setTabOrder(knopBewaarCsv, knopVerwijder);
     setTabOrder(knopVerwijder, knopTerug);
-    setTabOrder(knopTerug, knopStopCsv);
+    setTabOrder(knopTerug, knopKlasoverzicht);
+    setTabOrder(knopKlasoverzicht, knopStopCsv);
     ring_ = new FocusRing(this);
-    for (QWidget* w : std::initializer_list<QWidget*>{lijstKinderen, tabelAantallen, keuzeAanpassen, keuzeVan, keuzeTot,
-                                                      knopBewaarCsv, knopVerwijder, knopTerug, knopStopCsv})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{lijstKinderen, tabelAantallen, keuzeAanpassen, keuzeVan, keuzeTot,
+                                         knopBewaarCsv, knopVerwijder, knopTerug, knopKlasoverzicht, knopStopCsv})
         ring_->Volg(w);
 
     bevestigVerwijderen = [this](const QString& naam) { return VraagVerwijderen(this, naam); };
@@ -142,19 +146,21 @@ void Resultatenscherm::LeesOpnieuw() {
     if (lezer_.joinable()) lezer_.join();
     leest_ = true;
     stopStand_ = false;
+    lezingWeg_ = std::exchange(klasWeg_, {});
     if (kinderen_.empty()) naamKind->setText(QStringLiteral("De resultaten worden gelezen ..."));
     lezer_ = std::thread(&Resultatenscherm::Lees, this);
 }
 
 void Resultatenscherm::ZetToestand(const Toestand& toestand) {
     bewaarTekst_ = ToestandTekst(toestand, bestand_);
-    if (!bezet_) Meld(bewaarTekst_, !toestand.bewaard || !toestand.opzijGezet.isEmpty());
+    if (!bezet_ && !klas_) Meld(bewaarTekst_, !toestand.bewaard || !toestand.opzijGezet.isEmpty());
     LeesOpnieuw();   // the rounds that went in meanwhile
 }
 
 // On the reading thread: the window goes on meanwhile.
 void Resultatenscherm::Lees() {
     Gelezen gelezen;
+    if (klas_ && LeesKlas(gelezen)) return;
     if (herstel_ && eerste_) gelezen.toestand = Uitslagenboek(bestand_, nu_, true).toestand();
     {
         const Leesverbinding verbinding(Pad(bestand_), WachtOpSlot);
@@ -196,6 +202,7 @@ void Resultatenscherm::Toon(const Gelezen& gelezen) {
         Meld(ToestandTekst({false, QStringLiteral("het bestand %1 kan niet gelezen worden.").arg(Pad(bestand_)), {}},
                            bestand_),
              true);
+    ToonBron(gelezen);
     const QString gekozen = lijstKinderen->currentItem() ? lijstKinderen->currentItem()->text() : QString();
     kinderen_ = gelezen.kinderen;
     const QSignalBlocker stil(lijstKinderen);
@@ -208,6 +215,24 @@ void Resultatenscherm::Toon(const Gelezen& gelezen) {
     }
     lijstKinderen->setCurrentRow(rij);
     ToonKind(rij);
+    VulKlasoverzicht();
+    // The removals this read made on the server: said last, as what the adult just did.
+    for (const KlasWeg& weg : gelezen.weg) {
+        const QString wie = weg.naam.left(200);
+        if (!weg.fout.isEmpty())
+            Meld(QStringLiteral("De resultaten van %1 zijn %2 niet van de klasserver verwijderd, want %3")
+                     .arg(wie, weg.hier ? QStringLiteral("wel van deze computer, maar") : QString(), weg.fout)
+                     .simplified(),
+                 true);
+        else if (weg.hier)
+            Meld(QStringLiteral("De resultaten van %1 zijn verwijderd, van de klasserver en van deze computer; de "
+                                "andere computers verwijderen ze bij hun volgende contact.")
+                     .arg(wie));
+        else
+            Meld(QStringLiteral("De resultaten van %1 zijn van de klasserver verwijderd, maar niet van deze computer.")
+                     .arg(wie),
+                 true);
+    }
 }
 
 bool Resultatenscherm::WachtTotKlaar(int ms) {
@@ -254,75 +279,6 @@ void Resultatenscherm::ToonKind(int rij) {
     ToonStand();
 }
 
-void Resultatenscherm::Exporteer() {
-    if (uitvoer_.joinable()) return;   // one CSV at a time
-    // Never the program's folder, which the user cannot write.
-    const auto map = [](QStandardPaths::StandardLocation plek) {
-        return std::filesystem::path(QFile::encodeName(QStandardPaths::writableLocation(plek)).toStdString());
-    };
-    const std::filesystem::path begin = BeginMap(LeesOnthoudenMap(onthoudenMap), map(QStandardPaths::DocumentsLocation),
-                                                 map(QStandardPaths::HomeLocation));
-    const QString pad = kiesCsvBestand ? kiesCsvBestand(Pad(begin / "resultaten.csv")) : QString();
-    if (pad.isEmpty()) return;
-    const std::filesystem::path bestand = QFile::encodeName(pad).toStdString();
-    stopCsv_ = false;
-    knopBewaarCsv->setEnabled(false);
-    voortgangCsv->setValue(0);
-    voortgangCsv->show();
-    knopStopCsv->show();
-    knopStopCsv->setFocus(Qt::OtherFocusReason);   // the button just pressed has gone grey
-    Meld(QStringLiteral("De resultaten worden bewaard in %1 ...").arg(pad));
-    // On a thread of its own, a round at a time: the window goes on, memory stays small.
-    uitvoer_ = std::thread([this, pad, bestand, boek = Pad(bestand_), zone = QTimeZone::systemTimeZone()] {
-        QString waarom;
-        bool gestopt = false;
-        {
-            HeelBestand uit(bestand);
-            const Leesverbinding verbinding(boek, 5000);
-            const qint64 totaal = verbinding.open() ? TelRondes(verbinding.database()) : 0;
-            qint64 gedaan = 0;
-            int procent = 0;
-            QByteArray blok = CsvKop();
-            const auto elk = [&](const Uitslag& ronde) {
-                if (stopCsv_) return !(gestopt = true);
-                blok += CsvRegels(ronde, zone);
-                if (blok.size() >= CsvBlok && uit.Schrijf(blok)) blok.clear();
-                if (const int nu = static_cast<int>(100 * ++gedaan / std::max<qint64>(totaal, 1)); nu != procent) {
-                    procent = nu;
-                    QMetaObject::invokeMethod(voortgangCsv, [this, nu] { voortgangCsv->setValue(nu); });
-                }
-                return !uit.fout();
-            };
-            const bool gelezen = verbinding.open() && totaal >= 0 && LoopRondes(verbinding.database(), elk);
-            uit.Schrijf(blok);
-            if (!gestopt && !uit.fout() && !gelezen)
-                waarom = QStringLiteral("de resultaten konden niet gelezen worden");
-            if (!gestopt && waarom.isEmpty())
-                if (const std::error_code fout = uit.Af()) waarom = Waarom(fout);
-        }
-        QMetaObject::invokeMethod(this, [this, pad, waarom, gestopt] { Bewaard(pad, waarom, gestopt); });
-    });
-}
-
-void Resultatenscherm::StopExport() { stopCsv_ = true; }
-
-void Resultatenscherm::Bewaard(const QString& pad, const QString& waarom, bool gestopt) {
-    uitvoer_.join();
-    voortgangCsv->hide();
-    const bool focus = knopStopCsv->hasFocus();
-    knopBewaarCsv->setEnabled(!kinderen_.empty());
-    if (focus) knopBewaarCsv->setFocus(Qt::OtherFocusReason);
-    knopStopCsv->hide();
-    if (gestopt)
-        Meld(QStringLiteral("Het bewaren is gestopt; er is geen bestand %1 gemaakt.").arg(pad));
-    else if (!waarom.isEmpty())
-        Meld(QStringLiteral("Kan de resultaten niet bewaren in %1: %2.").arg(pad, waarom), true);
-    else
-        Meld(QStringLiteral("De resultaten zijn bewaard in %1.").arg(pad));
-    if (!gestopt && waarom.isEmpty())
-        OnthoudMap(onthoudenMap, std::filesystem::path(QFile::encodeName(pad).toStdString()).parent_path());
-}
-
 void Resultatenscherm::Verwijder() {
     const int rij = lijstKinderen->currentRow();
     if (rij < 0 || rij >= static_cast<int>(kinderen_.size())) return;
@@ -331,7 +287,13 @@ void Resultatenscherm::Verwijder() {
     // The line above then speaks of this removal, not of a CSV saved before it.
     const QString wie = naam.left(200);
     // An adult's own choice after a question: the wait for a busy file is theirs.
-    if (Uitslagenboek(bestand_, nu_, false).Verwijder(naam)) {
+    const bool hier = Uitslagenboek(bestand_, nu_, false).Verwijder(naam);
+    if (klasGetoond()) {
+        // The server is asked on the reading thread: the window never waits for the network.
+        klasWeg_.push_back({naam, hier, {}});
+        Meld(QStringLiteral("De resultaten van %1 worden van de klasserver verwijderd ...").arg(wie));
+        if (hier) emit KindVerwijderd(naam);
+    } else if (hier) {
         Meld(QStringLiteral("De resultaten van %1 zijn verwijderd.").arg(wie));
         emit KindVerwijderd(naam);
     } else
@@ -362,6 +324,7 @@ void Resultatenscherm::Plaats() {
     zet(knopBewaarCsv, r::KnopBewaarCsv, r::KnopPunten, true);
     zet(knopVerwijder, r::KnopVerwijder, r::KnopPunten, true);
     zet(knopTerug, r::KnopTerug, r::KnopPunten, true);
+    zet(knopKlasoverzicht, r::KnopKlasoverzicht, r::KnopPunten, true);
     zet(voortgangCsv, r::VoortgangCsv, r::KnopPunten, false);
     zet(knopStopCsv, r::KnopStopCsv, r::KnopPunten, true);
     PlaatsStand();

@@ -11,7 +11,11 @@
 // After the list, on the same thread, the screen learns from every round what each child counts
 // surely and what it practises, and shows it for the chosen child when it is there; there the
 // adult can fix the counts of the child's rounds or let them stop following the child.
+// With a class server set, the teacher's computer shows the whole class from there instead, and
+// says so; when the server cannot be read, this computer's results, with the reason. A child
+// removed there goes from the class too. The class overview shows every child's marks at once.
 #include <QDateTime>
+#include <QPointer>
 #include <QTimer>
 #include <atomic>
 #include <filesystem>
@@ -22,6 +26,7 @@
 #include <thread>
 #include <vector>
 
+#include "klas/klasinstellingen.h"
 #include "platform/maximaalscherm.h"
 #include "screens/resultatenwoorden.h"
 #include "screens/standwoorden.h"
@@ -37,6 +42,7 @@ class QProgressBar;
 class QPushButton;
 class QTableWidget;
 class Beheersingsrij;
+class Klasoverzicht;
 class FocusRing;
 class Scorekaart;
 
@@ -45,7 +51,10 @@ class Resultatenscherm : public MaximaalScherm {
 public:
     // Reads the book at `bestand`. With the writer's state given, that state is shown and the
     // writer is the one that repairs the file; without it this screen opens the book itself.
-    Resultatenscherm(const std::filesystem::path& bestand, std::optional<Toestand> schrijver, const QDateTime& nu);
+    // With `klas`, the whole class is read from its server when that answers as the teacher's;
+    // rounds older than it keeps go from the server at the first read.
+    Resultatenscherm(const std::filesystem::path& bestand, std::optional<Toestand> schrijver, const QDateTime& nu,
+                     std::optional<Klasinstellingen> klas = std::nullopt);
     ~Resultatenscherm() override;
 
     // What the adult is asked; a test answers for them. The CSV's place is asked with a
@@ -59,6 +68,11 @@ public:
     void StopExport();
     void Verwijder();
     void LeesOpnieuw();
+    // Opens the class overview over this screen, or brings it forward.
+    Klasoverzicht* ToonKlasoverzicht();
+    Klasoverzicht* klasoverzicht() const;
+    // Whether the list now shows the whole class from the server.
+    bool klasGetoond() const { return bron_ == Bron::Klas; }
     // The writer's state changed (rounds that waited went in, or began to wait): said, and read again.
     void ZetToestand(const Toestand& toestand);
     // Whether a read or a CSV is under way; a test waits until neither is, at most `ms`.
@@ -78,6 +92,7 @@ public:
     QPushButton* knopBewaarCsv;
     QPushButton* knopVerwijder;
     QPushButton* knopTerug;
+    QPushButton* knopKlasoverzicht;
     QProgressBar* voortgangCsv;
     QPushButton* knopStopCsv;
     QLabel* standRegel;
@@ -98,12 +113,23 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    // A child to remove from the class: whether it went from this computer, and why not from the server.
+    struct KlasWeg {
+        QString naam;
+        bool hier = false;
+        QString fout;
+    };
     // What a read on the reading thread brings back to the window.
     struct Gelezen {
         std::vector<Kindoverzicht> kinderen;
         bool gelukt = false;
         bool bezet = false;                 // another program holds the file: read again soon
         std::optional<Toestand> toestand;   // what the book said when this screen opened it itself
+        bool klas = false;                  // from the class server
+        bool geenLeraar = false;            // the server answered, but not as the teacher's
+        QString klasWaarom;                 // why the class could not be read
+        qint64 opgeruimd = 0;               // old rounds that went from the server
+        std::vector<KlasWeg> weg;           // children removed from the class, or why not
     };
     // What every child counts, as the reading thread brings it.
     struct GelezenStand {
@@ -112,6 +138,12 @@ private:
     };
     void Lees();
     void Toon(const Gelezen& gelezen);
+    // The class part of the screen (in resultatenklas.cpp): read on the reading thread, true when
+    // the class was shown; else `gelezen` says why not.
+    bool LeesKlas(Gelezen& gelezen);
+    GelezenStand LeesKlasStand(const QSqlDatabase& server);
+    void ToonBron(const Gelezen& gelezen);
+    void VulKlasoverzicht();
     // The level part of the screen (in resultatenstand.cpp).
     void MaakStand();
     GelezenStand LeesStand(const QSqlDatabase& db);
@@ -141,4 +173,12 @@ private:
     QString toestandTekst_;
     bool probleem_ = false;
     FocusRing* ring_;
+    const std::optional<Klasinstellingen> klas_;
+    enum class Bron { Boek, Klas } bron_ = Bron::Boek;
+    QString bronTekst_;   // the line last said of where the results come from
+    // Children to remove from the class at the next read, and whether they went from this
+    // computer; those the read under way removes.
+    std::vector<KlasWeg> klasWeg_, lezingWeg_;
+    bool opruimen_ = true;   // old rounds go from the server once, at the first read
+    QPointer<Klasoverzicht> klasoverzicht_;
 };

@@ -58,6 +58,7 @@ void Resultatenscherm::StandGelezen(const GelezenStand& gelezen) {
         if (gelezen.gelukt) standen_ = gelezen.kinderen;
         for (const auto& [naam, keuze] : gekozen_) standen_[naam].keuze = keuze;
         ToonStand();
+        VulKlasoverzicht();
     }
     if (nogEens_) {
         nogEens_ = false;

@@ -8,7 +8,8 @@
 // keyboard over bag 2); help.png, a help window halfway through its first pass;
 // gebruik-<b>x<h>.png, the usage agreement; and einde-<b>x<h>.png, the thanks to a child called
 // Tijl (also at 3840 x 2160); resultaten-<b>x<h>.png, the results of three children from a
-// made-up book, with how far the last one counts (also at 3840 x 2160).
+// made-up book, with how far the last one counts (also at 3840 x 2160); klasoverzicht-<b>x<h>.png,
+// the marks of those children per count at a glance.
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -34,6 +35,7 @@
 #include "screens/gebruiksscherm.h"
 #include "screens/helpvenster.h"
 #include "screens/introscherm.h"
+#include "screens/klasoverzicht.h"
 #include "screens/programma.h"
 #include "screens/resultatenscherm.h"
 #include "sound/spreker.h"
@@ -210,6 +212,12 @@ int main(int argc, char* argv[]) {
         QApplication::processEvents();
         resultaten.grab().save(
             uit.filePath(QStringLiteral("resultaten-%1x%2.png").arg(grootte.width()).arg(grootte.height())));
+        Klasoverzicht* overzicht = resultaten.ToonKlasoverzicht();
+        overzicht->showNormal();
+        overzicht->resize(grootte);
+        QApplication::processEvents();
+        overzicht->grab().save(
+            uit.filePath(QStringLiteral("klasoverzicht-%1x%2.png").arg(grootte.width()).arg(grootte.height())));
     }
     return 0;
 }

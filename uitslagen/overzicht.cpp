@@ -147,6 +147,11 @@ bool LeesOverzicht(const QSqlDatabase& db, std::vector<Kindoverzicht>& kinderen,
         kinderen.clear();
         return false;
     }
+    SorteerKinderen(kinderen);
+    return true;
+}
+
+void SorteerKinderen(std::vector<Kindoverzicht>& kinderen) {
     // Names that a reader takes for the same ("Bram" and "bram", "(Piet)" and "Piet") still
     // stand in one fixed order: by case and punctuation, then by their characters.
     QCollator lezer(QLocale(QLocale::Dutch, QLocale::Netherlands));
@@ -160,7 +165,6 @@ bool LeesOverzicht(const QSqlDatabase& db, std::vector<Kindoverzicht>& kinderen,
         if (const int verschil = precies.compare(a.naam, b.naam)) return verschil < 0;
         return a.naam < b.naam;
     });
-    return true;
 }
 
 int LaatstGespeeld(const std::vector<Kindoverzicht>& kinderen) {

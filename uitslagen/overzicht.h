@@ -56,6 +56,8 @@ std::vector<Kindoverzicht> MaakOverzicht(const Uitslagenboek& boek);
 // however many rounds), else from its rounds. False when the book could not be read now; then
 // `fout` holds SQLite's code (5 or 6: another program holds the file).
 bool LeesOverzicht(const QSqlDatabase& db, std::vector<Kindoverzicht>& kinderen, int* fout = nullptr);
+// Puts `kinderen` in the order a Dutch reader looks for a name (that of MaakOverzicht).
+void SorteerKinderen(std::vector<Kindoverzicht>& kinderen);
 // Where the child who played last stands among `kinderen`; -1 when there is none.
 int LaatstGespeeld(const std::vector<Kindoverzicht>& kinderen);
 

@@ -253,13 +253,13 @@ TEST_F(ResultatenTest, TheKeyboardReachesEverythingAndEscapeLeadsBack) {
     QTest::keyClick(scherm.lijstKinderen, Qt::Key_Up);
     EXPECT_EQ(scherm.naamKind->text(), QStringLiteral("Bram"));
     std::vector<QWidget*> bereikt;
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 8; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         bereikt.push_back(QApplication::focusWidget());
     }
-    EXPECT_EQ(bereikt,
-              (std::vector<QWidget*>{scherm.tabelAantallen, scherm.keuzeAanpassen, scherm.keuzeVan, scherm.keuzeTot,
-                                     scherm.knopBewaarCsv, scherm.knopVerwijder, scherm.knopTerug}));
+    EXPECT_EQ(bereikt, (std::vector<QWidget*>{scherm.tabelAantallen, scherm.keuzeAanpassen, scherm.keuzeVan,
+                                              scherm.keuzeTot, scherm.knopBewaarCsv, scherm.knopVerwijder,
+                                              scherm.knopTerug, scherm.knopKlasoverzicht}));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(scherm.isVisible());
 }
@@ -272,9 +272,10 @@ TEST_F(ResultatenTest, EverythingStaysOnTheScreenAndGrowsWithIt) {
         scherm.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&scherm));
         // The bar and the stop button of a CSV being written too, though they show only then.
-        const QList<QWidget*> delen{scherm.lijstKinderen,  scherm.naamKind,      scherm.cijferRegel,   scherm.kaart,
-                                    scherm.tabelAantallen, scherm.knopBewaarCsv, scherm.knopVerwijder, scherm.knopTerug,
-                                    scherm.voortgangCsv,   scherm.knopStopCsv};
+        const QList<QWidget*> delen{scherm.lijstKinderen, scherm.naamKind,         scherm.cijferRegel,
+                                    scherm.kaart,         scherm.tabelAantallen,   scherm.knopBewaarCsv,
+                                    scherm.knopVerwijder, scherm.knopTerug,        scherm.voortgangCsv,
+                                    scherm.knopStopCsv,   scherm.knopKlasoverzicht};
         for (QWidget* deel : delen) {
             EXPECT_TRUE(scherm.rect().contains(deel->geometry())) << deel->objectName().toStdString();
             for (QWidget* ander : delen) {
@@ -283,7 +284,8 @@ TEST_F(ResultatenTest, EverythingStaysOnTheScreenAndGrowsWithIt) {
                     << deel->objectName().toStdString() << " and " << ander->objectName().toStdString();
             }
         }
-        for (QPushButton* knop : {scherm.knopBewaarCsv, scherm.knopVerwijder, scherm.knopTerug, scherm.knopStopCsv})
+        for (QPushButton* knop : {scherm.knopBewaarCsv, scherm.knopVerwijder, scherm.knopTerug, scherm.knopStopCsv,
+                                  scherm.knopKlasoverzicht})
             EXPECT_LE(QFontMetrics(knop->font()).horizontalAdvance(knop->text().remove(QLatin1Char('&'))),
                       knop->width())
                 << knop->text().toStdString() << " at " << grootte.width();
