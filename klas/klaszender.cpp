@@ -314,7 +314,7 @@ void Klaszender::Werk() {
             if (computer.isEmpty()) continue;
             if (!server.isOpen() && !OpenKlas(server, klas_, fout)) {
                 meld(fout);
-                pauze = std::min(pauze * 2, std::chrono::milliseconds(30000));
+                pauze = std::min(pauze * 2, LangstePauze);
                 continue;
             }
             long long gezonden = 0;
@@ -328,7 +328,7 @@ void Klaszender::Werk() {
             if (!gelukt) {
                 server.close();   // the next try connects afresh
                 meld(fout);
-                pauze = std::min(pauze * 2, std::chrono::milliseconds(30000));
+                pauze = std::min(pauze * 2, LangstePauze);
                 continue;
             }
             meld({});

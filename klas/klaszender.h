@@ -49,6 +49,9 @@ bool RuimOp(const QSqlDatabase& boek, int dagen, const QDateTime& nu);
 class Klaszender {
 public:
     static constexpr int Partij = 250;
+    // The pause between tries grows while the server is away, never beyond this: the rounds
+    // follow within seconds of its coming back.
+    static constexpr std::chrono::milliseconds LangstePauze{4000};
     // Starts sending the rounds of the book at `boek`; looks for new ones every `rust`.
     Klaszender(std::filesystem::path boek, Klasinstellingen klas,
                std::chrono::milliseconds rust = std::chrono::milliseconds(2000));
