@@ -55,11 +55,18 @@ QString KlasReden(const QSqlError& fout) {
     return QStringLiteral("de klasserver gaf een fout: %1").arg(tekst.simplified());
 }
 
-QString ComputerVan(const QSqlDatabase& boek) {
+QString DezeMachine() {
+    QFile bestand(QStringLiteral("/etc/machine-id"));
+    return bestand.open(QIODevice::ReadOnly) ? QString::fromLatin1(bestand.read(64)).trimmed() : QString();
+}
+
+QString ComputerVan(const QSqlDatabase& boek, const QString& machine) {
     QString computer = Waarde(boek, QStringLiteral("computer"));
-    if (QUuid::fromString(computer).isNull()) {
+    if (QUuid::fromString(computer).isNull() || Waarde(boek, QStringLiteral("machine")) != machine) {
         computer = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        if (!ZetWaarde(boek, QStringLiteral("computer"), computer)) return {};
+        if (!ZetWaarde(boek, QStringLiteral("computer"), computer) ||
+            !ZetWaarde(boek, QStringLiteral("machine"), machine))
+            return {};
     }
     return computer;
 }

@@ -25,8 +25,12 @@ inline constexpr int KlasVersie = 1;
 
 // What the class server said, as a teacher or a parent reads it: one line in plain Dutch.
 QString KlasReden(const QSqlError& fout);
-// What this computer is known by on the class server: made once, kept in the book.
-QString ComputerVan(const QSqlDatabase& boek);
+// What this computer is known by on the class server: made once, kept in the book with the
+// machine it was made on (`DezeMachine`, /etc/machine-id). A copy of the book on another machine,
+// as a school's disk image makes, gets an id of its own, so that its new rounds never meet the
+// first computer's under the same number.
+QString DezeMachine();
+QString ComputerVan(const QSqlDatabase& boek, const QString& machine = DezeMachine());
 // Opens `server` with the school's settings; false, with the reason in plain Dutch in `fout`,
 // when it cannot be used (away, a wrong password, a newer or broken class database).
 bool OpenKlas(QSqlDatabase& server, const Klasinstellingen& klas, QString& fout);

@@ -75,13 +75,19 @@ TEST_F(KlasTest, EveryRoundReachesTheServerOnceAsItWasKept) {
     const QString computer = ComputerVan(boek);
     ASSERT_FALSE(computer.isEmpty());
     EXPECT_EQ(ComputerVan(boek), computer) << "made once, kept";
-    EXPECT_EQ(ZendPartij(boek, klas, computer, 5, fout), 5) << fout.toStdString();
-    EXPECT_EQ(ZendPartij(boek, klas, computer, 100, fout), 7) << fout.toStdString();
-    EXPECT_EQ(ZendPartij(boek, klas, computer, 100, fout), 0);
+    // The book copied onto another machine, as a school's disk image does: an id of its own.
+    const QString kopie = ComputerVan(boek, QStringLiteral("andere-machine"));
+    EXPECT_NE(kopie, computer);
+    EXPECT_EQ(ComputerVan(boek, QStringLiteral("andere-machine")), kopie);
+    EXPECT_EQ(ComputerVan(boek, DezeMachine()), ComputerVan(boek)) << "one machine, one id";
+    const QString terug = ComputerVan(boek);
+    EXPECT_EQ(ZendPartij(boek, klas, terug, 5, fout), 5) << fout.toStdString();
+    EXPECT_EQ(ZendPartij(boek, klas, terug, 100, fout), 7) << fout.toStdString();
+    EXPECT_EQ(ZendPartij(boek, klas, terug, 100, fout), 0);
     EXPECT_EQ(Wachtend(boek), 0);
     // The answer of the last batches was lost: they go again, and nothing is doubled.
     ASSERT_TRUE(QSqlQuery(boek).exec(QStringLiteral("UPDATE ronde SET verzonden = NULL WHERE id > 3")));
-    EXPECT_EQ(ZendPartij(boek, klas, computer, 100, fout), 9) << fout.toStdString();
+    EXPECT_EQ(ZendPartij(boek, klas, terug, 100, fout), 9) << fout.toStdString();
     EXPECT_EQ(server.Psql("SELECT COUNT(*), COUNT(DISTINCT naam) FROM ronde"), "12|3");
     EXPECT_EQ(server.Psql("SELECT COUNT(*) FROM plaatje"), "60");
     // As kept: the name as typed, the bags, the score, each drop and its time.
@@ -93,7 +99,7 @@ TEST_F(KlasTest, EveryRoundReachesTheServerOnceAsItWasKept) {
                           " FROM plaatje WHERE lokaal = 5"),
               "1,1,t,704 2,2,t,1404 3,3,t,2104 4,1,t,2804 5,f")
         << "a picture left in the column: no bag, no time";
-    EXPECT_EQ(server.Psql("SELECT DISTINCT computer FROM ronde"), computer.toStdString());
+    EXPECT_EQ(server.Psql("SELECT DISTINCT computer FROM ronde"), terug.toStdString());
 }
 
 // The children's computers add rounds and read nothing of them; the teacher reads and removes.
