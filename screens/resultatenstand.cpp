@@ -9,7 +9,8 @@
 #include "screens/beheersingsrij.h"
 #include "screens/resultaten_indeling.h"
 #include "screens/resultatenscherm.h"
-#include "uitslagen/uitslagenboek.h"
+#include "uitslagen/bewaarplaats.h"
+#include "uitslagen/overzicht.h"
 
 void Resultatenscherm::MaakStand() {
     standRegel = new QLabel(this);
@@ -111,9 +112,11 @@ void Resultatenscherm::Kies(Houd houd) {
     gekozen_[naam] = standen_[naam].keuze = keuze;
     standRegel->setText(StandTekst(standen_[naam]));
     const QString wie = naam.left(200), rondes = RondesTekst(keuze);
-    // An adult's own choice: the wait for a busy file is theirs, as with a removal.
-    const Uitslagenboek boek(bestand_, nu_, false);
-    if (boek.schrijfbaar() && BewaarOefenkeuze(boek.database(), naam, keuze))
+    // An adult's own choice: the wait for a busy file is theirs, as with a removal. A plain
+    // connection, not the book's full opening with its check of every page: an arrow held on a
+    // range box writes many times, however many rounds the book holds.
+    const Leesverbinding boek(Pad(bestand_), 1000);
+    if (boek.open() && BewaarOefenkeuze(boek.database(), naam, keuze))
         Meld(QStringLiteral("Voor %1 zijn de rondes nu %2.").arg(wie, rondes));
     else
         Meld(QStringLiteral("Voor %1 zijn de rondes nu %2, maar alleen tot het spel stopt: de keuze kon niet "
