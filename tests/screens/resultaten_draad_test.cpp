@@ -34,7 +34,9 @@ public:
         db.setDatabaseName(QFile::decodeName(bestand.c_str()));
         EXPECT_TRUE(db.open());
         QSqlQuery q(db);
-        if (buitensluiten) EXPECT_TRUE(q.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE")));
+        if (buitensluiten) {
+            EXPECT_TRUE(q.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE")));
+        }
         EXPECT_TRUE(q.exec(QStringLiteral("BEGIN EXCLUSIVE")));
         EXPECT_TRUE(q.exec(QStringLiteral("INSERT INTO ronde (naam, tijd, score) VALUES ('ander', 'nu', 0)")));
     }

@@ -276,11 +276,13 @@ TEST_F(StandTest, TheLevelAndTheChoicesFitAtEverySize) {
         for (QWidget* deel : nieuw) {
             ASSERT_TRUE(deel->isVisible()) << deel->objectName().toStdString();
             EXPECT_TRUE(scherm.rect().contains(deel->geometry())) << deel->objectName().toStdString() << " at " << maat;
-            for (QWidget* ander : scherm.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                if (ander != deel && !ander->isWindow())
+            for (QWidget* ander : scherm.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (ander != deel && !ander->isWindow()) {
                     EXPECT_FALSE(deel->geometry().intersects(ander->geometry()))
                         << deel->objectName().toStdString() << " and " << ander->objectName().toStdString() << " at "
                         << maat;
+                }
+            }
             EXPECT_FALSE(deel->geometry().intersects(van) || deel->geometry().intersects(tot))
                 << deel->objectName().toStdString() << " at " << maat;
         }
