@@ -81,6 +81,7 @@ int main(int argc, char* argv[]) {
     programma.BewaarUitslagenIn(&uitslagen);
     // The teacher's results show the whole class from there.
     programma.ZetKlas(klasinstellingen);
+    programma.VolgKlaszender(klas ? &*klas : nullptr);
     // A window destroyed from outside: when none is left, the run ends as at its end.
     Vensterwacht wacht([&programma] { programma.Beeindig(); });
     app.installNativeEventFilter(&wacht);

@@ -6,6 +6,7 @@
 
 #include "game/spelscherm.h"
 #include "game/uitslagvanronde.h"
+#include "klas/klaszender.h"
 #include "platform/naamvraag.h"
 #include "screens/eindscherm.h"
 #include "screens/intro_indeling.h"
@@ -205,6 +206,16 @@ Resultatenscherm* Programma::ToonResultaten() {
     const std::filesystem::path bestand = uitslagen_ ? uitslagen_->bestand() : UitslagenBestand();
     resultaten_ = new Resultatenscherm(bestand, toestand, QDateTime::currentDateTime(), klas_);
     resultaten_->setAttribute(Qt::WA_DeleteOnClose);
+    if (klaszender_)
+        resultaten_->zendstand = [zender = klaszender_] {
+            const Klaszender::Stand stand = zender->stand();
+            if (!stand.fout.isEmpty())
+                return QStringLiteral("De rondes van deze computer wachten op de klasserver, want %1").arg(stand.fout);
+            return stand.verbonden ? QStringLiteral("De rondes van deze computer gaan naar de klasserver.")
+                                   : QStringLiteral(
+                                         "De rondes van deze computer gaan naar de klasserver zodra die te "
+                                         "bereiken is.");
+        };
     Vensterwacht::SluitAlsWeg(resultaten_);
     // What the adult chooses or removes there holds in the game under way at once.
     connect(resultaten_, &Resultatenscherm::OefenkeuzeVeranderd, this,

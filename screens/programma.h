@@ -22,6 +22,7 @@
 #include "sound/valgeluid.h"
 
 class Uitslagschrijver;
+class Klaszender;
 
 class Programma : public QObject {
     Q_OBJECT
@@ -58,6 +59,8 @@ public:
     // The school's class server, when Klas.ini names one: the results screen then shows the
     // whole class when the server answers as the teacher's.
     void ZetKlas(std::optional<Klasinstellingen> klas) { klas_ = std::move(klas); }
+    // The thread that sends this computer's rounds to the class server: the results say how it goes.
+    void VolgKlaszender(const Klaszender* zender) { klaszender_ = zender; }
     static constexpr int VolgUitslagenMs = 500;
 
     Introscherm* intro() const { return intro_; }
@@ -87,6 +90,7 @@ private:
     QPointer<Gebruiksscherm> gebruik_;
     QPointer<Resultatenscherm> resultaten_;
     Uitslagschrijver* uitslagen_ = nullptr;
+    const Klaszender* klaszender_ = nullptr;
     std::shared_ptr<Lespost> lespost_;
     std::optional<Oefening> oefening_;
     QList<QPointer<Helpvenster>> help_;

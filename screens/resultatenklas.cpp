@@ -86,6 +86,7 @@ void Resultatenscherm::ToonBron(const Gelezen& gelezen) {
                          .arg(klas_->bewaardagen == 1 ? QStringLiteral("dag") : QStringLiteral("dagen"));
     } else if (gelezen.geenLeraar) {
         tekst = bewaarTekst_ + QStringLiteral(" De resultaten van de hele klas kan alleen de leraar lezen.");
+        if (zendstand) tekst += u' ' + zendstand();
         probleem = probleem_;   // as this computer's line said it
     } else {
         tekst = QStringLiteral(

@@ -60,6 +60,9 @@ public:
     // What the adult is asked; a test answers for them. The CSV's place is asked with a
     // proposal: "resultaten.csv" in the folder used last, else in the documents folder.
     std::function<bool(const QString& naam)> bevestigVerwijderen;
+    // On a child's computer with a class server: whether its rounds reach the server now, in
+    // words; read each time the line is made.
+    std::function<QString()> zendstand;
     std::function<QString(const QString& voorstel)> kiesCsvBestand;
     // Where the folder used last is remembered between runs.
     std::filesystem::path onthoudenMap;

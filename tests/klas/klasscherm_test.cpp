@@ -284,6 +284,41 @@ TEST_F(KlasschermTest, TheRunOpensTheClassWhenASchoolSetAServer) {
     }
 }
 
+// On a child's computer the results say whether its rounds reach the class server, and why not.
+TEST_F(KlasschermTest, AChildsComputerSaysWhetherItsRoundsReachTheServer) {
+    Uitslagschrijver schrijver(bestand, Moment());
+    TestDiensten d{KD_PROGRAMMAMAP, nullptr, "/tmp/kd-elders"};
+    const struct {
+        const char* wat;
+        const char* sql;   // what happens on the server first
+        QString zegt;
+    } gevallen[] = {
+        {"the server takes them", "", QStringLiteral("De rondes van deze computer gaan naar de klasserver.")},
+        {"a table dropped by hand", "DROP TABLE plaatje",
+         QStringLiteral("De rondes van deze computer wachten op de klasserver, want de klasdatabase is niet volledig")},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        if (*g.sql) {
+            server.Psql(g.sql);
+            schrijver.Bewaar(Voorbeeld(QStringLiteral("Lokaal kind"), 2, 70));   // one round more to send
+            schrijver.WachtTotBijgewerkt();
+        }
+        Klaszender zender(bestand, server.Instellingen(false), std::chrono::milliseconds(50));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return zender.stand().verbonden || !zender.stand().fout.isEmpty(); }, 10000));
+        Programma programma(d.diensten);
+        programma.BewaarUitslagenIn(&schrijver);
+        programma.ZetKlas(server.Instellingen(false));
+        programma.VolgKlaszender(&zender);
+        Resultatenscherm* scherm = programma.ToonResultaten();
+        ASSERT_TRUE(scherm->WachtTotKlaar());
+        EXPECT_FALSE(scherm->klasGetoond());
+        EXPECT_TRUE(scherm->toestandTekst().contains(g.zegt)) << Tekst(scherm->toestandTekst());
+        scherm->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 // The overview at the smallest and the largest screen: all of it on the screen, the columns
 // sharing the table's width, the words of a mark within its cell, and a long name cut short.
 TEST(KlasoverzichtMaat, EverythingStaysOnTheScreenAndGrowsWithIt) {
