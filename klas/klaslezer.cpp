@@ -72,7 +72,7 @@ bool LeesKlasoverzicht(const QSqlDatabase& server, std::vector<Kindoverzicht>& k
     kinderen.clear();
     QSqlQuery q(server);
     q.setForwardOnly(true);
-    std::map<QString, std::size_t> plek;
+    Plekken plek;
     const auto mislukt = [&] {
         fout = KlasReden(q.lastError());
         q.finish();
@@ -102,14 +102,7 @@ bool LeesKlasoverzicht(const QSqlDatabase& server, std::vector<Kindoverzicht>& k
     // The chart wants them oldest first.
     for (Kindoverzicht& kind : kinderen) std::reverse(kind.laatsteScores.begin(), kind.laatsteScores.end());
     if (!q.exec(QString::fromLatin1(VerwarringSql))) return mislukt();
-    while (q.next()) {
-        const auto waar = plek.find(q.value(0).toString());
-        const int aantal = q.value(1).toInt();
-        if (waar == plek.end() || aantal < 1 || aantal > HoogsteAantal) continue;
-        Kindoverzicht& kind = kinderen[waar->second];
-        kind.gezien[static_cast<std::size_t>(aantal - 1)] = q.value(2).toInt();
-        kind.fout[static_cast<std::size_t>(aantal - 1)] = q.value(3).toInt();
-    }
+    ZetVerwarring(q, kinderen, plek);
     if (q.lastError().isValid()) return mislukt();
     q.finish();
     Terug(server);   // only read: nothing to keep

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/meldingen.h"
+#include "uitslagen/uitslagenboek.h"
 
 namespace {
 
@@ -215,26 +216,17 @@ bool VolgVerwijderingen(const QSqlDatabase& boek, const QSqlDatabase& server, QS
         fout = KlasReden(q.lastError());
         return false;
     }
-    qint64 laatste = gezien;
     while (q.next()) {
         const QString naam = q.value(1).toString(), tot = q.value(2).toString();
         QSqlQuery weg(boek);
-        bool gelukt = weg.exec(QStringLiteral("BEGIN IMMEDIATE"));
-        for (const char* opdracht :
-             {"DELETE FROM plaatje WHERE ronde IN (SELECT id FROM ronde WHERE naam = ? AND tijd <= ?)",
-              "DELETE FROM ronde WHERE naam = ? AND tijd <= ?"}) {
-            gelukt = gelukt && weg.prepare(QString::fromUtf8(opdracht));
-            weg.addBindValue(naam);
-            weg.addBindValue(tot);
-            gelukt = gelukt && weg.exec();
-        }
-        if (!gelukt || !weg.exec(QStringLiteral("COMMIT"))) {
+        if (!weg.exec(QStringLiteral("BEGIN IMMEDIATE")) ||
+            !VerwijderRondes(weg, QStringLiteral("naam = ? AND tijd <= ?"), {naam, tot}) ||
+            !weg.exec(QStringLiteral("COMMIT"))) {
             weg.exec(QStringLiteral("ROLLBACK"));
             fout = QStringLiteral("de rondes van een verwijderd kind konden hier niet verwijderd worden.");
             return false;
         }
-        laatste = q.value(0).toLongLong();
-        ZetWaarde(boek, QStringLiteral("verwijderd"), QString::number(laatste));
+        ZetWaarde(boek, QStringLiteral("verwijderd"), q.value(0).toString());
     }
     return true;
 }
@@ -243,14 +235,9 @@ bool RuimOp(const QSqlDatabase& boek, int dagen, const QDateTime& nu) {
     if (dagen <= 0) return true;
     const QString grens = nu.toUTC().addDays(-dagen).toString(Qt::ISODateWithMs);
     QSqlQuery q(boek);
-    bool gelukt = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
-    for (const char* opdracht : {"DELETE FROM plaatje WHERE ronde IN (SELECT id FROM ronde WHERE tijd < ?)",
-                                 "DELETE FROM ronde WHERE tijd < ?"}) {
-        gelukt = gelukt && q.prepare(QString::fromUtf8(opdracht));
-        q.addBindValue(grens);
-        gelukt = gelukt && q.exec();
-    }
-    if (gelukt && q.exec(QStringLiteral("COMMIT"))) return true;
+    if (q.exec(QStringLiteral("BEGIN IMMEDIATE")) && VerwijderRondes(q, QStringLiteral("tijd < ?"), {grens}) &&
+        q.exec(QStringLiteral("COMMIT")))
+        return true;
     q.exec(QStringLiteral("ROLLBACK"));
     return false;
 }

@@ -21,21 +21,9 @@ int Code(const QSqlError& fout) {
     return getal ? code & 0xFF : -1;
 }
 
-using Plekken = std::map<QString, std::size_t>;
-
 Kindoverzicht* Kind(std::vector<Kindoverzicht>& kinderen, const Plekken& plek, const QString& naam) {
     const auto k = plek.find(naam);
     return k == plek.end() ? nullptr : &kinderen[k->second];
-}
-
-void ZetVerwarring(QSqlQuery& q, std::vector<Kindoverzicht>& kinderen, const Plekken& plek) {
-    while (q.next()) {
-        Kindoverzicht* kind = Kind(kinderen, plek, q.value(0).toString());
-        const int aantal = q.value(1).toInt();
-        if (!kind || aantal < 1 || aantal > HoogsteAantal) continue;
-        kind->gezien[static_cast<std::size_t>(aantal - 1)] = q.value(2).toInt();
-        kind->fout[static_cast<std::size_t>(aantal - 1)] = q.value(3).toInt();
-    }
 }
 
 // Each child of a query that gives its name, its number of rounds and its mean score.
@@ -165,6 +153,16 @@ void SorteerKinderen(std::vector<Kindoverzicht>& kinderen) {
         if (const int verschil = precies.compare(a.naam, b.naam)) return verschil < 0;
         return a.naam < b.naam;
     });
+}
+
+void ZetVerwarring(QSqlQuery& q, std::vector<Kindoverzicht>& kinderen, const Plekken& plek) {
+    while (q.next()) {
+        Kindoverzicht* kind = Kind(kinderen, plek, q.value(0).toString());
+        const int aantal = q.value(1).toInt();
+        if (!kind || aantal < 1 || aantal > HoogsteAantal) continue;
+        kind->gezien[static_cast<std::size_t>(aantal - 1)] = q.value(2).toInt();
+        kind->fout[static_cast<std::size_t>(aantal - 1)] = q.value(3).toInt();
+    }
 }
 
 int LaatstGespeeld(const std::vector<Kindoverzicht>& kinderen) {

@@ -5,10 +5,12 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QTimeZone>
 #include <array>
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "uitslagen/uitslag.h"
@@ -58,6 +60,11 @@ std::vector<Kindoverzicht> MaakOverzicht(const Uitslagenboek& boek);
 bool LeesOverzicht(const QSqlDatabase& db, std::vector<Kindoverzicht>& kinderen, int* fout = nullptr);
 // Puts `kinderen` in the order a Dutch reader looks for a name (that of MaakOverzicht).
 void SorteerKinderen(std::vector<Kindoverzicht>& kinderen);
+// Where each child stands among `kinderen`, by name.
+using Plekken = std::map<QString, std::size_t>;
+// Per child and count how often it was seen and put in a wrong bag, from the rows (name, count,
+// seen, wrong) of `q`, into the children `plek` finds; other rows are passed over.
+void ZetVerwarring(QSqlQuery& q, std::vector<Kindoverzicht>& kinderen, const Plekken& plek);
 // Where the child who played last stands among `kinderen`; -1 when there is none.
 int LaatstGespeeld(const std::vector<Kindoverzicht>& kinderen);
 

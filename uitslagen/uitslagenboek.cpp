@@ -335,16 +335,22 @@ bool Uitslagenboek::Schrijf(const Uitslag& uitslag, const QString& sleutel) {
     return true;
 }
 
+bool VerwijderRondes(QSqlQuery& q, const QString& waar, const QVariantList& waarden) {
+    for (const QString& opdracht :
+         {QStringLiteral("DELETE FROM plaatje WHERE ronde IN (SELECT id FROM ronde WHERE %1)"),
+          QStringLiteral("DELETE FROM ronde WHERE %1")}) {
+        if (!q.prepare(opdracht.arg(waar))) return false;
+        for (const QVariant& waarde : waarden) q.addBindValue(waarde);
+        if (!q.exec()) return false;
+    }
+    return true;
+}
+
 bool Uitslagenboek::Verwijder(const QString& naam) {
     if (!schrijfbaar_) return false;
     QSqlQuery q(database());
     if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) return false;
-    q.prepare(QStringLiteral("DELETE FROM plaatje WHERE ronde IN (SELECT id FROM ronde WHERE naam = ?)"));
-    q.addBindValue(naam);
-    bool gelukt = q.exec();
-    q.prepare(QStringLiteral("DELETE FROM ronde WHERE naam = ?"));
-    q.addBindValue(naam);
-    gelukt = gelukt && q.exec();
+    bool gelukt = VerwijderRondes(q, QStringLiteral("naam = ?"), {naam});
     // What an adult chose for the child goes with its rounds.
     q.prepare(QStringLiteral("DELETE FROM oefenkeuze WHERE naam = ?"));
     q.addBindValue(naam);

@@ -8,6 +8,8 @@
 // parameter.
 #include <QDateTime>
 #include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVariantList>
 #include <chrono>
 #include <filesystem>
 #include <optional>
@@ -18,6 +20,11 @@
 
 // The schema this game writes; a later release raises it and migrates from here.
 inline constexpr int BoekVersie = 2;
+
+// Removes the rounds that `waar` picks (a condition on the table ronde, its ? filled from
+// `waarden`) with their pictures, inside the caller's transaction; the sums follow through their
+// triggers.
+bool VerwijderRondes(QSqlQuery& q, const QString& waar, const QVariantList& waarden);
 
 class Uitslagenboek {
 public:

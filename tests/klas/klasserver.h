@@ -5,8 +5,10 @@
 // is touched. The class database on it is made by the game's own script, with its two roles.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -27,9 +29,8 @@ public:
     static constexpr const char* LeraarWachtwoord = "juf-geheim";
 
     Klasserver() {
-        char sjabloon[] = "/tmp/kd-klas-XXXXXX";
-        if (!::mkdtemp(sjabloon)) return;
-        map_ = sjabloon;
+        if (!tijdelijk_.isValid()) return;
+        map_ = QFile::encodeName(tijdelijk_.path()).toStdString();
         std::ofstream(map_ / "wachtwoord") << BeheerWachtwoord << "\n";
         if (::geteuid() == 0) {
             als_ = "setpriv --reuid=nobody --regid=nogroup --clear-groups ";
@@ -43,11 +44,9 @@ public:
             Voer(Omgeving() + " KLAS_WACHTWOORD_COMPUTER=" + ComputerWachtwoord +
                  " KLAS_WACHTWOORD_LERAAR=" + LeraarWachtwoord + " sh " KD_BRON "/scripts/maak-klasdatabase");
     }
+    // Stopped first; its folder goes after.
     ~Klasserver() {
-        if (map_.empty()) return;
-        Stop();
-        std::error_code fout;
-        std::filesystem::remove_all(map_, fout);
+        if (!map_.empty()) Stop();
     }
     Klasserver(const Klasserver&) = delete;
     Klasserver& operator=(const Klasserver&) = delete;
@@ -106,6 +105,7 @@ private:
         return poort;
     }
 
+    QTemporaryDir tijdelijk_;
     std::filesystem::path map_;
     std::string als_;
     int poort_ = 0;
