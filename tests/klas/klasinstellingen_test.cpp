@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <functional>
 
 #include "klas/klasinstellingen.h"
 #include "tests/gedeeld/tijdelijke_map.h"
@@ -60,6 +61,29 @@ TEST_F(KlasinstellingenTest, OnlyANamedServerAndAPasswordOfTheOwnersAloneAreUsed
     EXPECT_EQ(klas->bewaardagen, 365);
     EXPECT_TRUE(Verbindingsopties(*klas).contains(QStringLiteral("sslmode=verify-full")));
     EXPECT_FALSE(LeesKlasinstellingen(map / "bestaat-niet").has_value());
+}
+
+// Something else in the file's place: none of it is used, nothing waits, one line says so.
+TEST_F(KlasinstellingenTest, AFolderAPipeOrAHugeFileIsNoClassSetting) {
+    const std::string groot = "[Klas]\nServer=s\n" + std::string(100 * 1024, ';');
+    const struct {
+        const char* wat;
+        std::function<void()> maak;
+    } gevallen[] = {
+        {"a folder", [this] { std::filesystem::create_directory(bestand); }},
+        {"a pipe", [this] { ASSERT_EQ(::mkfifo(bestand.c_str(), 0600), 0); }},
+        {"far too large", [&] { Schrijf(groot, 0600); }},
+        {"random bytes", [this] { Schrijf(std::string("\xff\xfe\0[Klas\x01", 9), 0600); }},
+    };
+    for (const auto& g : gevallen) {
+        std::filesystem::remove_all(bestand);
+        g.maak();
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(LeesKlasinstellingen(bestand).has_value()) << g.wat;
+        const std::string melding = testing::internal::GetCapturedStderr();
+        if (std::string(g.wat) != "random bytes")
+            EXPECT_NE(melding.find("cannot be read"), std::string::npos) << g.wat << ": " << melding;
+    }
 }
 
 }   // namespace
